@@ -1,0 +1,3 @@
+#include "window/Zirkaden.h"
+
+void TZirkade::DruckenClick(QObject*) {}

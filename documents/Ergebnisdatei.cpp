@@ -1,0 +1,5 @@
+#include "window/Zirkaden.h"
+
+void TZirkade::SpeichernClick(QObject*) {}
+
+void TZirkade::LadenClick(QObject*) {}

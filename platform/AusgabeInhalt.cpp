@@ -1,0 +1,116 @@
+#include "platform/AusgabeInhalt.h"
+
+#include <algorithm>
+
+namespace plattform {
+
+Farbe Absatz::FarbeBei(qsizetype index) const {
+  auto lauf = std::upper_bound(farben.begin(), farben.end(), index,
+                               [](qsizetype i, const Farblauf& l) { return i < l.anfang; });
+  return lauf == farben.begin() ? farben.front().farbe : std::prev(lauf)->farbe;
+}
+
+void Absatz::Faerben(qsizetype von, qsizetype bis, Farbe farbe) {
+  von = std::clamp<qsizetype>(von, 0, text.size());
+  bis = std::clamp<qsizetype>(bis, von, text.size());
+  if (von == bis) return;
+  const Farbe danach = FarbeBei(bis);
+  std::vector<Farblauf> neu;
+  neu.reserve(farben.size() + 2);
+  for (const Farblauf& lauf : farben)
+    if (lauf.anfang < von) neu.push_back(lauf);
+  neu.push_back({von, farbe});
+  if (bis < text.size()) neu.push_back({bis, danach});
+  for (const Farblauf& lauf : farben)
+    if (lauf.anfang > bis) neu.push_back(lauf);
+  // Gleichfarbige Nachbarn zusammenlegen.
+  farben.clear();
+  for (const Farblauf& lauf : neu)
+    if (farben.empty() || farben.back().farbe != lauf.farbe) farben.push_back(lauf);
+}
+
+void AusgabeInhalt::AbsatzAnhaengen(QString text, Farbe farbe) {
+  absaetze_.emplace_back(std::move(text), farbe);
+}
+
+qsizetype AusgabeInhalt::Laenge() const {
+  if (absaetze_.empty()) return 0;
+  qsizetype laenge = static_cast<qsizetype>(absaetze_.size()) - 1;
+  for (const Absatz& absatz : absaetze_) laenge += absatz.text.size();
+  return laenge;
+}
+
+qsizetype AusgabeInhalt::AnfangDesAbsatzes(size_t index) const {
+  qsizetype anfang = 0;
+  for (size_t i = 0; i < index && i < absaetze_.size(); ++i) anfang += absaetze_[i].text.size() + 1;
+  return anfang;
+}
+
+AusgabeInhalt::Stelle AusgabeInhalt::StelleBei(qsizetype position) const {
+  for (size_t i = 0; i < absaetze_.size(); ++i) {
+    const qsizetype laenge = absaetze_[i].text.size();
+    if (position <= laenge) return {i, position};
+    position -= laenge + 1;
+  }
+  if (absaetze_.empty()) return {0, 0};
+  return {absaetze_.size() - 1, absaetze_.back().text.size()};
+}
+
+void AusgabeInhalt::Faerben(qsizetype anfang, qsizetype laenge, Farbe farbe) {
+  qsizetype beginn = 0;
+  const qsizetype ende = anfang + laenge;
+  for (Absatz& absatz : absaetze_) {
+    const qsizetype schluss = beginn + absatz.text.size();
+    if (beginn >= ende) break;
+    if (schluss > anfang) absatz.Faerben(anfang - beginn, ende - beginn, farbe);
+    beginn = schluss + 1;
+  }
+}
+
+void AusgabeInhalt::Loeschen(qsizetype anfang, qsizetype laenge) {
+  const qsizetype gesamt = Laenge();
+  anfang = std::clamp<qsizetype>(anfang, 0, gesamt);
+  const qsizetype ende =
+      std::clamp<qsizetype>(anfang + std::max<qsizetype>(laenge, 0), anfang, gesamt);
+  if (anfang == ende) return;
+  const Stelle von = StelleBei(anfang);
+  const Stelle bis = StelleBei(ende);
+  Absatz& erster = absaetze_[von.absatz];
+  const Absatz& letzter = absaetze_[bis.absatz];
+
+  Absatz neu;
+  neu.text = erster.text.left(von.index) + letzter.text.mid(bis.index);
+  neu.farben.clear();
+  for (const Farblauf& lauf : erster.farben)
+    if (lauf.anfang < von.index) neu.farben.push_back(lauf);
+  const auto anhaengen = [&neu](Farblauf lauf) {
+    if (neu.farben.empty() || neu.farben.back().farbe != lauf.farbe) neu.farben.push_back(lauf);
+  };
+  if (bis.index < letzter.text.size() || neu.farben.empty())
+    anhaengen({von.index, letzter.FarbeBei(bis.index)});
+  for (const Farblauf& lauf : letzter.farben)
+    if (lauf.anfang > bis.index) anhaengen({lauf.anfang - bis.index + von.index, lauf.farbe});
+
+  absaetze_[von.absatz] = std::move(neu);
+  absaetze_.erase(absaetze_.begin() + static_cast<std::ptrdiff_t>(von.absatz) + 1,
+                  absaetze_.begin() + static_cast<std::ptrdiff_t>(bis.absatz) + 1);
+}
+
+QString AusgabeInhalt::Text(qsizetype anfang, qsizetype laenge) const {
+  QString text;
+  qsizetype beginn = 0;
+  const qsizetype ende = anfang + laenge;
+  for (size_t i = 0; i < absaetze_.size() && beginn < ende; ++i) {
+    const QString& absatz = absaetze_[i].text;
+    const qsizetype von = std::max(anfang, beginn) - beginn;
+    const qsizetype bis = std::min(ende, beginn + absatz.size()) - beginn;
+    if (bis > von) text += absatz.mid(von, bis - von);
+    if (i + 1 < absaetze_.size() && beginn + absatz.size() >= anfang &&
+        beginn + absatz.size() < ende)
+      text += u'\n';
+    beginn += absatz.size() + 1;
+  }
+  return text;
+}
+
+}  // namespace plattform

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+#include "platform/Farben.h"
+
+// Der Inhalt des Ausgabefelds ohne jedes Widget: Absätze mit der Farbe jedes Zeichens.
+// Zeichenpositionen im ganzen Inhalt zählen ab 0; zwischen zwei Absätzen steht genau ein
+// Trennzeichen (wie ein Zeilenumbruch im Rich-Text-Feld).
+namespace plattform {
+
+// Ab `anfang` gilt `farbe`, bis zum nächsten Lauf oder zum Ende des Absatzes.
+struct Farblauf {
+  qsizetype anfang = 0;
+  Farbe farbe = clBlack;
+  friend bool operator==(const Farblauf&, const Farblauf&) = default;
+};
+
+struct Absatz {
+  QString text;
+  // Nach `anfang` aufsteigend, der erste bei 0, zwei benachbarte nie gleich. Nie leer:
+  // auch ein leerer Absatz hat eine Farbe.
+  std::vector<Farblauf> farben{Farblauf{}};
+
+  Absatz() = default;
+  Absatz(QString t, Farbe f) : text(std::move(t)), farben{Farblauf{0, f}} {}
+
+  Farbe FarbeBei(qsizetype index) const;
+  // Färbt [von, bis) innerhalb des Absatzes.
+  void Faerben(qsizetype von, qsizetype bis, Farbe farbe);
+  friend bool operator==(const Absatz&, const Absatz&) = default;
+};
+
+class AusgabeInhalt {
+ public:
+  const std::vector<Absatz>& Absaetze() const { return absaetze_; }
+  void Ersetzen(std::vector<Absatz> absaetze) { absaetze_ = std::move(absaetze); }
+  void Leeren() { absaetze_.clear(); }
+  bool IstLeer() const { return absaetze_.empty(); }
+
+  void AbsatzAnhaengen(QString text, Farbe farbe);
+
+  // Alle Zeichen samt Trennzeichen.
+  qsizetype Laenge() const;
+  // Erste Position des Absatzes `index`.
+  qsizetype AnfangDesAbsatzes(size_t index) const;
+
+  // Färbt Zeichen; Trennzeichen haben keine eigene Farbe. Bereiche außerhalb werden gekappt.
+  void Faerben(qsizetype anfang, qsizetype laenge, Farbe farbe);
+  // Löscht Zeichen; ein gelöschtes Trennzeichen fügt zwei Absätze zusammen.
+  void Loeschen(qsizetype anfang, qsizetype laenge);
+
+  // Der Text von [anfang, anfang + laenge), Trennzeichen als '\n'.
+  QString Text(qsizetype anfang, qsizetype laenge) const;
+
+ private:
+  struct Stelle {
+    size_t absatz;
+    qsizetype index;  // im Absatz; == Länge heißt: auf dem Trennzeichen dahinter
+  };
+  Stelle StelleBei(qsizetype position) const;
+  std::vector<Absatz> absaetze_;
+};
+
+}  // namespace plattform

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace plattform {
+
+// Der Titel des Programms, unter dem Laufzeitfehler gemeldet werden.
+QString Anwendungstitel();
+
+// Der Text, den das Fehlerfenster zeigt: ein Punkt wird angehängt, wenn das letzte Zeichen
+// nach "." einsortiert wird (also nach Buchstaben und Ziffern, nicht nach "!" oder ".").
+QString MitSchlusspunkt(const QString& text);
+
+// Führt einen Befehl aus. Ein Laufzeitfehler (oder jede andere Ausnahme) beendet ihn und wird
+// im Fehlerfenster mit dem Programmtitel gezeigt; danach läuft das Programm weiter.
+void FuehreAus(const std::function<void()>& befehl);
+
+}  // namespace plattform

@@ -1,0 +1,35 @@
+#include "platform/Laufzeitfehler.h"
+
+#include <utility>
+
+namespace plattform {
+
+Laufzeitfehler::Laufzeitfehler(QString text) : text_(std::move(text)), utf8_(text_.toUtf8()) {}
+
+namespace fehlertext {
+QString DivisionDurchNull() { return QStringLiteral("Division durch Null"); }
+QString Bereichspruefung() { return QStringLiteral("Fehler bei Bereichsprüfung"); }
+QString Integerueberlauf() { return QStringLiteral("Integerüberlauf"); }
+QString KeinGueltigerIntegerwert(const QString& text) {
+  return QStringLiteral("'%1' ist kein gültiger Integerwert").arg(text);
+}
+QString DateiNichtErstellbar(const QString& datei) {
+  return QStringLiteral("Datei %1 kann nicht erstellt werden").arg(datei);
+}
+QString DateiNichtOeffenbar(const QString& datei) {
+  return QStringLiteral("Datei %1 kann nicht geöffnet werden").arg(datei);
+}
+QString StreamSpeichernMisslungen() {
+  return QStringLiteral("Speichern des Streams ist mißlungen");
+}
+QString StreamLadenMisslungen() { return QStringLiteral("Laden des Streams ist mißlungen"); }
+QString KeinStandarddrucker() {
+  return QStringLiteral("Zur Zeit ist kein Standarddrucker gewählt");
+}
+}  // namespace fehlertext
+
+void WirfDivisionDurchNull() { throw Laufzeitfehler(fehlertext::DivisionDurchNull()); }
+void WirfBereichspruefung() { throw Laufzeitfehler(fehlertext::Bereichspruefung()); }
+void WirfIntegerueberlauf() { throw Laufzeitfehler(fehlertext::Integerueberlauf()); }
+
+}  // namespace plattform

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Baut Zirkaden mit allen Tests und führt sie aus.
+#   ./testen.sh            normaler Bau in build/
+#   ./testen.sh --sanitizer  Bau mit AddressSanitizer und UBSan in build-san/
+set -euo pipefail
+cd "$(dirname "$0")"
+werkzeuge/pakete-installieren.sh
+verzeichnis=build
+optionen=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+if [[ "${1:-}" == "--sanitizer" ]]; then
+  verzeichnis=build-san
+  optionen=(-DCMAKE_BUILD_TYPE=Debug -DZIRKADEN_SANITIZER=ON)
+  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
+  export LSAN_OPTIONS=suppressions=$PWD/werkzeuge/lsan.supp:print_suppressions=0
+  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+fi
+export QT_QPA_PLATFORM=offscreen
+cmake -S . -B "$verzeichnis" "${optionen[@]}" >/dev/null
+cmake --build "$verzeichnis" -j"$(nproc)"
+ctest --test-dir "$verzeichnis" --output-on-failure -j"$(nproc)"

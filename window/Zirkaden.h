@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QAction>
+#include <QChar>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "platform/Arithmetik.h"
+#include "platform/Ausgabe.h"
+#include "platform/Beschriftung.h"
+#include "platform/Oberflaeche.h"
+
+// Die Tabelle der Rest-Stellen: lebt so lange wie das Programm.
+extern plattform::Ganzzahltabelle RestStelle;
+
+// Das Hauptfenster mit allen Befehlen des Programms.
+class TZirkade : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit TZirkade(QWidget* eltern = nullptr);
+
+  // Komponenten
+  plattform::TBeschriftung* LabelZaehler;
+  plattform::TBeschriftung* LabelNenner;
+  plattform::TBeschriftung* LabelErg;
+  plattform::TBeschriftung* LabelOben;
+  QLineEdit* EditZaehler;
+  QLineEdit* EditNenner;
+  plattform::TAusgabe* Ausgabe;
+  plattform::Dateidialog DateiLesen;
+  plattform::Dateidialog DateiSpeichern;
+
+  // Menü
+  QMenuBar* MainMenu1;
+  QMenu* Datei;
+  QAction* Laden;
+  QAction* Speichern;
+  QAction* N1;
+  QAction* Beenden;
+  QAction* Rechne;
+  QAction* Drucken;
+
+  // Befehle; Sender ist der gewählte Menüpunkt.
+  void RechneClick(QObject* Sender);
+  void LadenClick(QObject* Sender);
+  void SpeichernClick(QObject* Sender);
+  void DruckenClick(QObject* Sender);
+  void BeendenClick(QObject* Sender);
+  // Zeichenfilter beider Zahlenfelder: Key wird 0 für jedes verbotene Zeichen.
+  void EditZaehlerKeyPress(QObject* Sender, QChar& Key);
+
+ private:
+  void BefehlVerbinden(QAction* menuepunkt, void (TZirkade::*befehl)(QObject*));
+};
