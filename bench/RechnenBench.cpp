@@ -14,8 +14,10 @@
 // wie im Programm und als ganzer Befehl bis zum ersten Zeichnen des Ausgabefelds.
 namespace {
 
-// Derselbe Algorithmus ohne jede Prüfung.
-std::string UngeprueftTeilen(int32_t Z, int32_t N, std::vector<int32_t>& tabelle) {
+// Derselbe Algorithmus ohne jede Prüfung; nicht eingebettet, wie die Langdivision aus ihrer
+// eigenen Übersetzungseinheit.
+[[gnu::noinline]] std::string UngeprueftTeilen(int32_t Z, int32_t N,
+                                               std::vector<int32_t>& tabelle) {
   tabelle.assign(static_cast<size_t>(N), 0);
   std::string zeile =
       std::to_string(Z) + ':' + std::to_string(N) + '=' + std::to_string(Z / N) + ',';
