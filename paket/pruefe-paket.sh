@@ -30,7 +30,7 @@ done
 [[ $(dpkg-deb -f "$paket" Section) == education ]] || melde "Section ist nicht education"
 inhalt=$(dpkg-deb -c "$paket" | awk '{print $6}')
 for datei in ./usr/bin/zirkaden ./usr/share/applications/zirkaden.desktop \
-  ./usr/share/mime/packages/zirkaden.xml; do
+  ./usr/share/mime/packages/zirkaden.xml ./usr/share/icons/hicolor/48x48/apps/zirkaden.png; do
   grep -qxF "$datei" <<<"$inhalt" || melde "$datei fehlt im Paket"
 done
 [[ $fehler -eq 0 ]] || exit 1
