@@ -38,7 +38,14 @@ class Ausdruck : public ::testing::Test {
     };
   }
 
-  // Schreibt das Ergebnis ins Fenster, wie Rechne es hinterlässt.
+  void Rechne(const QString& zaehler, const QString& nenner) {
+    fenster.EditZaehler->setText(zaehler);
+    fenster.EditNenner->setText(nenner);
+    fenster.Rechne->trigger();
+    ASSERT_TRUE(oberflaeche.meldungen.empty());
+  }
+
+  // Schreibt ein Ergebnis ins Fenster, wie Rechne oder Öffnen es hinterlassen.
   void Ergebnis(const QStringList& zeilen, const QString& caption) {
     fenster.Ausgabe->Leeren();
     fenster.Ausgabe->SetzeSchreibfarbe(plattform::clBlack);
@@ -82,7 +89,7 @@ TEST_F(Ausdruck, LeeresAusgabefeldMeldetNichtsZuDruckenOhneAuftrag) {
 }
 
 TEST_F(Ausdruck, PeriodischesErgebnisMitBeschriftungAufEinerZeile) {
-  Ergebnis({Ergebnis109, Periodenlaenge, Periodenlage}, Periodenlaenge + u'\r' + Periodenlage);
+  Rechne("1", "109");
   Drucke();
   EXPECT_TRUE(oberflaeche.meldungen.empty());
   EXPECT_EQ(protokoll->Ablauf(), (std::vector{Art::Beginn, Art::Schrift, Art::Ende}));
@@ -99,8 +106,7 @@ TEST_F(Ausdruck, PeriodischesErgebnisMitBeschriftungAufEinerZeile) {
 }
 
 TEST_F(Ausdruck, AbbrechendesErgebnisUndEineEinzigeZeile) {
-  Ergebnis({"1:8=0,125", "abbrechender Dezimalbruch der Länge 3"},
-           "abbrechender Dezimalbruch der Länge 3");
+  Rechne("1", "8");
   Drucke();
   EXPECT_EQ(protokoll->Texte(), (std::vector<Eintrag>{
                                     {Art::Text, 150, 90, "Dezimalbruch"},
@@ -142,7 +148,7 @@ TEST_F(Ausdruck, NachDemOeffnenDieGeladenenZeilenUndDieWiederhergestellteBeschri
 }
 
 TEST_F(Ausdruck, JedeAufloesungBekommtDieselbenKoordinaten) {
-  Ergebnis({Ergebnis109, Periodenlaenge, Periodenlage}, Periodenlaenge + u'\r' + Periodenlage);
+  Rechne("1", "109");
   std::vector<std::vector<Eintrag>> seiten;
   for (const int dpi : {300, 600}) {
     BenutzeDrucker(dpi, dpi * 11);
