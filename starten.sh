@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 werkzeuge/pakete-installieren.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build --target zirkaden -j"$(nproc)"
 exec build/window/zirkaden

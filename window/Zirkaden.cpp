@@ -1,24 +1,108 @@
 #include "window/Zirkaden.h"
 
+#include <QLayout>
+#include <QPalette>
+
 #include "platform/Befehl.h"
+#include "platform/Farben.h"
+#include "window/Programmstart.h"
+#include "window/Zeichenfilter.h"
+#include "window/Zugriffstasten.h"
 
 plattform::Ganzzahltabelle RestStelle;
+
+namespace {
+
+using plattform::Farbe;
+
+QFont Schrift(const QString& name, int pixelhoehe) {
+  QFont schrift(name);
+  schrift.setPixelSize(pixelhoehe);
+  schrift.setBold(true);
+  return schrift;
+}
+
+void Faerben(QWidget* komponente, QPalette::ColorRole rolle, Farbe farbe) {
+  QPalette palette = komponente->palette();
+  palette.setColor(rolle, QColor::fromRgb(farbe));
+  komponente->setPalette(palette);
+}
+
+void Beschriften(plattform::TBeschriftung* beschriftung, QRect platz, const QFont& schrift,
+                 Farbe farbe) {
+  beschriftung->setFont(schrift);
+  beschriftung->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Faerben(beschriftung, QPalette::WindowText, farbe);
+  beschriftung->setGeometry(platz);
+}
+
+}  // namespace
 
 TZirkade::TZirkade(QWidget* eltern) : QMainWindow(eltern) {
   setObjectName(QStringLiteral("Zirkade"));
   setWindowTitle(QStringLiteral("Zirkadenberechnung von Dezimalbrüchen"));
+  setWindowIcon(fenster::Programmsymbol());
+  // Fester Rahmen: Systemmenü mit Schließen und Minimieren, kein Maximieren.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+
+  // Die Fläche unter dem Menü: schwarz, mit der Grundschrift des Fensters. Die Menüleiste
+  // behält die Schrift und Farben des Systems.
   auto* flaeche = new QWidget(this);
+  flaeche->setObjectName(QStringLiteral("Flaeche"));
+  flaeche->setFixedSize(688, 265);
+  flaeche->setAutoFillBackground(true);
+  Faerben(flaeche, QPalette::Window, plattform::clBlack);
+  QFont grundschrift(QStringLiteral("MS Sans Serif"));
+  grundschrift.setPixelSize(11);
+  flaeche->setFont(grundschrift);
   setCentralWidget(flaeche);
 
+  const QFont arial = Schrift(QStringLiteral("Arial"), 16);
   LabelZaehler = new plattform::TBeschriftung(QStringLiteral("Zähler"), flaeche);
+  Beschriften(LabelZaehler, {46, 12, 47, 19}, arial, plattform::clGreen);
   LabelNenner = new plattform::TBeschriftung(QStringLiteral("Nenner"), flaeche);
+  Beschriften(LabelNenner, {38, 60, 56, 19}, arial, plattform::clRed);
   LabelErg = new plattform::TBeschriftung(QStringLiteral("Ergebnis"), flaeche);
+  Beschriften(LabelErg, {16, 224, 69, 19}, arial, plattform::clYellow);
   LabelOben = new plattform::TBeschriftung(QStringLiteral("nur für Mathe A - Kurs"), flaeche);
+  Beschriften(LabelOben, {324, 16, 224, 24}, Schrift(QStringLiteral("Kids"), 19),
+              plattform::clBlue);
+
   EditZaehler = new QLineEdit(QStringLiteral("1"), flaeche);
   EditNenner = new QLineEdit(QStringLiteral("109"), flaeche);
-  EditZaehler->setMaxLength(6);
-  EditNenner->setMaxLength(6);
+  auto* filter = new fenster::Zeichenfilter(
+      [this](QObject* feld, QChar& zeichen) { EditZaehlerKeyPress(feld, zeichen); }, this);
+  for (QLineEdit* feld : {EditZaehler, EditNenner}) {
+    feld->setMaxLength(6);
+    feld->setFont(arial);
+    feld->setInputMethodHints(Qt::ImhDigitsOnly);
+    feld->installEventFilter(filter);
+  }
+  EditZaehler->setGeometry(108, 8, 73, 27);
+  Faerben(EditZaehler, QPalette::Text, plattform::clGreen);
+  EditNenner->setGeometry(108, 56, 73, 27);
+  Faerben(EditNenner, QPalette::Text, plattform::clRed);
+
   Ausgabe = new plattform::TAusgabe(flaeche);
+  Ausgabe->setGeometry(200, 48, 473, 169);
+  Ausgabe->setFont(Schrift(QStringLiteral("MS Sans Serif"), 11));
+  // TODO: SetzeGrundfarbe, sobald das Ausgabefeld sie hat.
+  Faerben(Ausgabe, QPalette::Text, plattform::clRed);
+
+  // Der Bildschirmleser nennt die Felder bei ihrem Namen.
+  LabelZaehler->setBuddy(EditZaehler);
+  LabelNenner->setBuddy(EditNenner);
+  EditZaehler->setAccessibleName(QStringLiteral("Zähler"));
+  EditNenner->setAccessibleName(QStringLiteral("Nenner"));
+  Ausgabe->setAccessibleName(QStringLiteral("Ausgabe"));
+  Ausgabe->setAccessibleDescription(QStringLiteral("Dezimalentwicklung des Bruchs"));
+  LabelErg->setAccessibleDescription(QStringLiteral("Ergebnis der Rechnung"));
+
+  setTabOrder(EditZaehler, EditNenner);
+  setTabOrder(EditNenner, Ausgabe);
+  EditZaehler->setFocus();
 
   MainMenu1 = menuBar();
   Datei = MainMenu1->addMenu(QStringLiteral("&Datei"));
@@ -28,12 +112,16 @@ TZirkade::TZirkade(QWidget* eltern) : QMainWindow(eltern) {
   Beenden = Datei->addAction(QStringLiteral("&Beenden"));
   Rechne = MainMenu1->addAction(QStringLiteral("&Rechne"));
   Drucken = MainMenu1->addAction(QStringLiteral("&Drucken"));
+  new fenster::EindeutigeZugriffstasten(MainMenu1);
 
   BefehlVerbinden(Laden, &TZirkade::LadenClick);
   BefehlVerbinden(Speichern, &TZirkade::SpeichernClick);
   BefehlVerbinden(Beenden, &TZirkade::BeendenClick);
   BefehlVerbinden(Rechne, &TZirkade::RechneClick);
   BefehlVerbinden(Drucken, &TZirkade::DruckenClick);
+
+  // Die Fensterfläche bestimmt die Größe; der Benutzer kann sie nicht ändern.
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void TZirkade::BefehlVerbinden(QAction* menuepunkt, void (TZirkade::*befehl)(QObject*)) {

@@ -1,12 +1,20 @@
 #include <QApplication>
 
+#include "window/Programmstart.h"
 #include "window/Zirkaden.h"
 
 int main(int argc, char** argv) {
   QApplication anwendung(argc, argv);
-  TZirkade zirkade;
-  zirkade.show();
-  const int ergebnis = QApplication::exec();
+  fenster::AnwendungEinrichten(anwendung);
+  int ergebnis = 0;
+  {
+    TZirkade zirkade;
+    zirkade.ensurePolished();
+    zirkade.adjustSize();
+    fenster::InDieMitte(zirkade);
+    zirkade.show();
+    ergebnis = QApplication::exec();
+  }
   RestStelle.Freigeben();
   return ergebnis;
 }

@@ -1,0 +1,112 @@
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "computation/Langdivision.h"
+#include "platform/Arithmetik.h"
+#include "window/Zirkaden.h"
+
+// Die Langdivision für 1:999983 (999982 Ziffern Zirkade): ungeprüft als Untergrenze, geprüft
+// wie im Programm und als ganzer Befehl bis zum ersten Zeichnen des Ausgabefelds.
+namespace {
+
+// Derselbe Algorithmus ohne jede Prüfung; nicht eingebettet, wie die Langdivision aus ihrer
+// eigenen Übersetzungseinheit.
+[[gnu::noinline]] std::string UngeprueftTeilen(int32_t Z, int32_t N,
+                                               std::vector<int32_t>& tabelle) {
+  tabelle.assign(static_cast<size_t>(N), 0);
+  std::string zeile =
+      std::to_string(Z) + ':' + std::to_string(N) + '=' + std::to_string(Z / N) + ',';
+  zeile.reserve(zeile.size() + static_cast<size_t>(N));
+  int32_t r = Z % N;
+  int32_t stelle = 1;
+  while (true) {
+    const int32_t b = r % N;
+    if (b == 0) {
+      if (stelle == 1) zeile += '0';
+      break;
+    }
+    if (tabelle[static_cast<size_t>(b)] > 0) break;
+    tabelle[static_cast<size_t>(b)] = stelle++;
+    r = 10 * b;
+    zeile += static_cast<char>('0' + r / N);
+    if (stelle == rechnen::Schranke) break;
+  }
+  return zeile;
+}
+
+void Referenz(benchmark::State& zustand) {
+  const auto N = static_cast<int32_t>(zustand.range(0));
+  std::vector<int32_t> tabelle;
+  for (auto _ : zustand) {
+    std::string zeile = UngeprueftTeilen(1, N, tabelle);
+    benchmark::DoNotOptimize(zeile.data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(Referenz)->Arg(999983)->Unit(benchmark::kMillisecond);
+
+void Langdivision(benchmark::State& zustand) {
+  const auto N = static_cast<int32_t>(zustand.range(0));
+  plattform::Ganzzahltabelle tabelle;
+  for (auto _ : zustand) {
+    tabelle.SetzeLaengeUndNulle(N);
+    rechnen::Entwicklung ergebnis = rechnen::Langdivision(1, N, tabelle);
+    benchmark::DoNotOptimize(ergebnis.Ergebniszeile.data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(Langdivision)->Arg(999983)->Unit(benchmark::kMillisecond);
+
+// Ein Wert in kB aus /proc/self/status, z. B. "VmHWM".
+double StatusKilobyte(const char* schluessel) {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly)) return 0;
+  const QByteArray praefix = QByteArray(schluessel) + ':';
+  for (const QByteArray& zeile : status.readAll().split('\n'))
+    if (zeile.startsWith(praefix))
+      return zeile.mid(praefix.size()).trimmed().split(' ')[0].toDouble();
+  return 0;
+}
+
+// Setzt den Höchststand des belegten Speichers auf den jetzigen zurück (Linux).
+void HoechststandZuruecksetzen() {
+  QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+  if (clearRefs.open(QIODevice::WriteOnly)) clearRefs.write("5");
+}
+
+// Der ganze Befehl mit Zähler 1 bis zum ersten Zeichnen. Den Speicherzuwachs über dem
+// untätigen Fenster misst nur der erste Lauf im Prozess, und er gilt nur, wenn dieser Fall
+// allein läuft (--benchmark_filter=^Rechne/): sonst behält die Speicherverwaltung Reste der
+// anderen Fälle, die der Befehl dann wiederverwendet.
+void Rechne(benchmark::State& zustand) {
+  static double spitzeUeberUntaetig = -1;
+  TZirkade zirkade;
+  zirkade.resize(800, 600);
+  zirkade.show();
+  zirkade.EditZaehler->setText(QStringLiteral("1"));
+  zirkade.EditNenner->setText(QString::number(zustand.range(0)));
+  QCoreApplication::processEvents();
+
+  const bool messen = spitzeUeberUntaetig < 0;
+  HoechststandZuruecksetzen();
+  const double untaetig = StatusKilobyte("VmRSS");
+  for (auto _ : zustand) {
+    zirkade.RechneClick(zirkade.Rechne);
+    zirkade.Ausgabe->viewport()->repaint();
+    zustand.PauseTiming();
+    if (messen && spitzeUeberUntaetig < 0)
+      spitzeUeberUntaetig = (StatusKilobyte("VmHWM") - untaetig) / 1024.0;
+    QCoreApplication::processEvents();
+    zustand.ResumeTiming();
+  }
+  zustand.counters["Spitze_MB_ueber_untaetig"] = spitzeUeberUntaetig;
+  RestStelle.Freigeben();
+}
+BENCHMARK(Rechne)->Arg(999983)->Unit(benchmark::kMillisecond);
+
+}  // namespace

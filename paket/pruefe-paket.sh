@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Baut das .deb aus dem Bauverzeichnis, installiert es mit apt-get, startet das installierte
+# Programm ohne Bildschirm und entfernt das Paket wieder.
+#   pruefe-paket.sh CPACK BAUVERZEICHNIS
+# Ohne root-Rechte wird nur gebaut und der Inhalt geprüft; Rückgabe 77 heißt "übersprungen".
+set -euo pipefail
+cpack_befehl=$1 bau=$2
+arbeit=$(mktemp -d)
+programm=
+aufraeumen() {
+  [[ -n $programm ]] && kill "$programm" 2>/dev/null
+  rm -rf "$arbeit"
+}
+trap aufraeumen EXIT
+fehler=0
+melde() { echo "FEHLER: $*" >&2; fehler=1; }
+
+# Eigenes Ausgabeverzeichnis, damit ein gleichzeitiges "cpack" im Bauverzeichnis nicht stört.
+"$cpack_befehl" -G DEB --config "$bau/CPackConfig.cmake" -B "$arbeit" >"$arbeit/cpack.log" 2>&1 ||
+  { cat "$arbeit/cpack.log" >&2; echo "FEHLER: cpack" >&2; exit 1; }
+pakete=("$arbeit"/zirkaden_*.deb)
+[[ ${#pakete[@]} -eq 1 && -f ${pakete[0]} ]] || { echo "FEHLER: kein .deb gebaut" >&2; exit 1; }
+paket=${pakete[0]}
+
+# Schriften und Übersetzungen lädt das Programm erst zur Laufzeit; shlibdeps sieht sie nicht.
+abhaengig=$(dpkg-deb -f "$paket" Depends)
+for noetig in fonts-liberation fonts-comic-neue qt6-translations-l10n libqt6widgets6 libqt6gui6; do
+  grep -qE "(^|, )$noetig( |,|$)" <<<"$abhaengig" || melde "Depends ohne $noetig: $abhaengig"
+done
+[[ $(dpkg-deb -f "$paket" Section) == education ]] || melde "Section ist nicht education"
+inhalt=$(dpkg-deb -c "$paket" | awk '{print $6}')
+for datei in ./usr/bin/zirkaden ./usr/share/applications/zirkaden.desktop \
+  ./usr/share/mime/packages/zirkaden.xml ./usr/share/icons/hicolor/48x48/apps/zirkaden.png; do
+  grep -qxF "$datei" <<<"$inhalt" || melde "$datei fehlt im Paket"
+done
+[[ $fehler -eq 0 ]] || exit 1
+
+if [[ $(id -u) -ne 0 ]]; then
+  echo "Übersprungen: Installieren mit apt-get braucht root-Rechte (Paket ist gebaut und geprüft)."
+  exit 77
+fi
+
+# Mehrere Bauverzeichnisse auf einem Rechner dürfen nur nacheinander installieren.
+sperren=/run/lock
+[[ -d $sperren ]] || sperren=/tmp
+exec 9>"$sperren/zirkaden-pakettest.lock"
+flock -w 600 9 || { echo "FEHLER: Sperre für die Paketprüfung nicht erhalten" >&2; exit 1; }
+export DEBIAN_FRONTEND=noninteractive
+apt_get=(apt-get -y -q -o DPkg::Lock::Timeout=300)
+entfernen() {
+  "${apt_get[@]}" remove zirkaden >"$arbeit/remove.log" 2>&1 ||
+    { cat "$arbeit/remove.log" >&2; echo "FEHLER: apt-get remove" >&2; return 1; }
+}
+trap 'aufraeumen; dpkg-query -W zirkaden >/dev/null 2>&1 && entfernen' EXIT
+
+# --reinstall, weil ein anderer Bau mit derselben Versionsnummer schon installiert sein kann.
+"${apt_get[@]}" install --reinstall "$paket" >"$arbeit/install.log" 2>&1 ||
+  { cat "$arbeit/install.log" >&2; echo "FEHLER: apt-get install" >&2; exit 1; }
+[[ $(dpkg-query -S /usr/bin/zirkaden 2>/dev/null) == "zirkaden: /usr/bin/zirkaden" ]] ||
+  melde "/usr/bin/zirkaden gehört nicht zum Paket zirkaden"
+
+# Ohne Bildschirm starten; nach zwei Sekunden muss das Programm noch laufen.
+env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen /usr/bin/zirkaden \
+  >"$arbeit/programm.log" 2>&1 &
+programm=$!
+sleep 2
+if kill -0 "$programm" 2>/dev/null; then
+  kill "$programm"
+  wait "$programm" 2>/dev/null || true
+else
+  wait "$programm" && rc=0 || rc=$?
+  melde "zirkaden lief keine zwei Sekunden (Rückgabe $rc): $(cat "$arbeit/programm.log")"
+fi
+programm=
+
+entfernen || fehler=1
+[[ ! -e /usr/bin/zirkaden ]] || melde "/usr/bin/zirkaden ist nach apt-get remove noch da"
+exit $fehler

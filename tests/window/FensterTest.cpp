@@ -1,0 +1,459 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFontInfo>
+#include <QImage>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "hilfen/Testoberflaeche.h"
+#include "platform/Farben.h"
+#include "window/Programmstart.h"
+#include "window/Zirkaden.h"
+
+using namespace plattform;
+
+// Lesbare Texte in den Meldungen fehlgeschlagener Prüfungen.
+void PrintTo(const QString& text, std::ostream* aus) { *aus << '"' << text.toStdString() << '"'; }
+
+namespace {
+
+// Ein sichtbares, aktives Hauptfenster, wie das Programm es zeigt.
+class Fenster : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fenster::SchriftenErsetzen();
+    zirkade = std::make_unique<TZirkade>();
+    zirkade->show();
+    zirkade->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(zirkade.get()));
+  }
+  void TearDown() override {
+    zirkade.reset();
+    RestStelle.Freigeben();
+  }
+
+  Testoberflaeche oberflaeche;
+  std::unique_ptr<TZirkade> zirkade;
+};
+
+QString TextVon(QWidget* komponente) {
+  if (auto* beschriftung = qobject_cast<TBeschriftung*>(komponente)) return beschriftung->Caption();
+  if (auto* feld = qobject_cast<QLineEdit*>(komponente)) return feld->text();
+  return {};
+}
+
+// Ob im Bild ein Pixel nahe an der Farbe liegt (Kanten sind geglättet, die Mitte der
+// fetten Striche nicht).
+bool EnthaeltFarbe(const QImage& bild, QRect bereich, Farbe farbe) {
+  const QColor gesucht = QColor::fromRgb(farbe);
+  for (int y = bereich.top(); y <= bereich.bottom(); ++y)
+    for (int x = bereich.left(); x <= bereich.right(); ++x) {
+      const QColor pixel = bild.pixelColor(x, y);
+      if (std::abs(pixel.red() - gesucht.red()) + std::abs(pixel.green() - gesucht.green()) +
+              std::abs(pixel.blue() - gesucht.blue()) <=
+          24)
+        return true;
+    }
+  return false;
+}
+
+TEST_F(Fenster, RahmenTitelUndFesteGroesse) {
+  EXPECT_EQ(zirkade->objectName(), QStringLiteral("Zirkade"));
+  EXPECT_EQ(zirkade->windowTitle(), QStringLiteral("Zirkadenberechnung von Dezimalbrüchen"));
+  QWidget* flaeche = zirkade->centralWidget();
+  EXPECT_EQ(flaeche->size(), QSize(688, 265));
+  EXPECT_EQ(flaeche->y(), zirkade->menuBar()->height());
+  EXPECT_EQ(zirkade->size(), QSize(688, zirkade->menuBar()->height() + 265));
+  EXPECT_EQ(zirkade->minimumSize(), zirkade->maximumSize());
+  EXPECT_EQ(zirkade->minimumSize(), zirkade->size());
+  const Qt::WindowFlags knoepfe = zirkade->windowFlags();
+  EXPECT_FALSE(knoepfe.testFlag(Qt::WindowMaximizeButtonHint));
+  EXPECT_TRUE(knoepfe.testFlag(Qt::WindowMinimizeButtonHint));
+  EXPECT_TRUE(knoepfe.testFlag(Qt::WindowCloseButtonHint));
+  EXPECT_TRUE(knoepfe.testFlag(Qt::WindowSystemMenuHint));
+  // Auch ein Versuch des Programms selbst ändert die Größe nicht.
+  zirkade->resize(900, 500);
+  EXPECT_EQ(flaeche->size(), QSize(688, 265));
+
+  EXPECT_FALSE(zirkade->windowIcon().isNull());
+  EXPECT_TRUE(zirkade->windowIcon().availableSizes().contains(QSize(32, 32)));
+  EXPECT_FALSE(fenster::Programmsymbol().pixmap(256).isNull());
+}
+
+TEST_F(Fenster, KomponentenStehenWieBeschrieben) {
+  struct Komponente {
+    QWidget* widget;
+    QRect platz;
+    QString text;
+    QString schrift;
+    QString ersatz;  // womit gezeichnet wird
+    int pixel;
+    QPalette::ColorRole rolle;
+    Farbe farbe;
+  };
+  const QString arial = QStringLiteral("Arial");
+  const QString liberation = QStringLiteral("Liberation Sans");
+  const std::vector<Komponente> tabelle = {
+      {zirkade->LabelZaehler,
+       {46, 12, 47, 19},
+       QStringLiteral("Zähler"),
+       arial,
+       liberation,
+       16,
+       QPalette::WindowText,
+       clGreen},
+      {zirkade->LabelNenner,
+       {38, 60, 56, 19},
+       QStringLiteral("Nenner"),
+       arial,
+       liberation,
+       16,
+       QPalette::WindowText,
+       clRed},
+      {zirkade->LabelErg,
+       {16, 224, 69, 19},
+       QStringLiteral("Ergebnis"),
+       arial,
+       liberation,
+       16,
+       QPalette::WindowText,
+       clYellow},
+      {zirkade->LabelOben,
+       {324, 16, 224, 24},
+       QStringLiteral("nur für Mathe A - Kurs"),
+       QStringLiteral("Kids"),
+       QStringLiteral("Comic Neue"),
+       19,
+       QPalette::WindowText,
+       clBlue},
+      {zirkade->EditZaehler,
+       {108, 8, 73, 27},
+       QStringLiteral("1"),
+       arial,
+       liberation,
+       16,
+       QPalette::Text,
+       clGreen},
+      {zirkade->EditNenner,
+       {108, 56, 73, 27},
+       QStringLiteral("109"),
+       arial,
+       liberation,
+       16,
+       QPalette::Text,
+       clRed},
+      {zirkade->Ausgabe,
+       {200, 48, 473, 169},
+       QString(),
+       QStringLiteral("MS Sans Serif"),
+       liberation,
+       11,
+       QPalette::Text,
+       clRed},
+  };
+  for (const Komponente& k : tabelle) {
+    SCOPED_TRACE(k.widget->metaObject()->className() + (" " + k.text.toStdString()));
+    EXPECT_EQ(k.widget->parentWidget(), zirkade->centralWidget());
+    EXPECT_EQ(k.widget->geometry(), k.platz);
+    EXPECT_EQ(TextVon(k.widget), k.text);
+    EXPECT_EQ(k.widget->font().family(), k.schrift);
+    EXPECT_EQ(QFontInfo(k.widget->font()).family(), k.ersatz);
+    EXPECT_EQ(k.widget->font().pixelSize(), k.pixel);
+    EXPECT_TRUE(k.widget->font().bold());
+    EXPECT_EQ(k.widget->palette().color(k.rolle), QColor::fromRgb(k.farbe));
+  }
+  EXPECT_EQ(zirkade->EditZaehler->maxLength(), 6);
+  EXPECT_EQ(zirkade->EditNenner->maxLength(), 6);
+  EXPECT_EQ(zirkade->Ausgabe->Zeilenzahl(), 0);
+  EXPECT_EQ(zirkade->Ausgabe->SchriftName(), QStringLiteral("MS Sans Serif"));
+  EXPECT_EQ(zirkade->Ausgabe->SchriftPunkte(), 8);
+  EXPECT_EQ(zirkade->centralWidget()->font().family(), QStringLiteral("MS Sans Serif"));
+  EXPECT_EQ(zirkade->centralWidget()->font().pixelSize(), 11);
+  EXPECT_EQ(RestStelle.Laenge(), 0);
+
+  EXPECT_EQ(zirkade->EditZaehler->accessibleName(), QStringLiteral("Zähler"));
+  EXPECT_EQ(zirkade->EditNenner->accessibleName(), QStringLiteral("Nenner"));
+  EXPECT_EQ(zirkade->Ausgabe->accessibleName(), QStringLiteral("Ausgabe"));
+  EXPECT_FALSE(zirkade->LabelErg->accessibleDescription().isEmpty());
+}
+
+TEST_F(Fenster, BeschriftungenStehenFarbigAufSchwarz) {
+  const QImage bild = zirkade->centralWidget()->grab().toImage();
+  EXPECT_EQ(bild.pixelColor(2, 2), QColor(Qt::black));
+  EXPECT_EQ(bild.pixelColor(687, 264), QColor(Qt::black));
+  EXPECT_EQ(bild.pixelColor(100, 150), QColor(Qt::black));
+  EXPECT_TRUE(EnthaeltFarbe(bild, zirkade->LabelZaehler->geometry(), clGreen));
+  EXPECT_TRUE(EnthaeltFarbe(bild, zirkade->LabelNenner->geometry(), clRed));
+  EXPECT_TRUE(EnthaeltFarbe(bild, zirkade->LabelErg->geometry(), clYellow));
+  EXPECT_TRUE(EnthaeltFarbe(bild, zirkade->LabelOben->geometry(), clBlue));
+  EXPECT_TRUE(EnthaeltFarbe(bild, zirkade->EditZaehler->geometry(), clGreen));
+  EXPECT_TRUE(EnthaeltFarbe(bild, zirkade->EditNenner->geometry(), clRed));
+}
+
+TEST_F(Fenster, ErgebnisWaechstMitZweizeiligemText) {
+  const QString zweiZeilen =
+      QStringLiteral("Zirkadenlänge = 108\rZirkade von der 1-ten bis zur 108-ten Stelle");
+  zirkade->LabelErg->SetzeCaption(zweiZeilen);
+  EXPECT_EQ(zirkade->LabelErg->pos(), QPoint(16, 224));
+  EXPECT_GT(zirkade->LabelErg->width(), 69 * 3);
+  EXPECT_GE(zirkade->LabelErg->height(), 2 * 18);
+}
+
+TEST_F(Fenster, TabulatorFolgtDerReihenfolge) {
+  EXPECT_EQ(QApplication::focusWidget(), zirkade->EditZaehler);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), zirkade->EditNenner);
+  // So schickt X11 den Tabulator: mit dem Text 0x09.
+  QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_Tab, QStringLiteral("\t"),
+                      Qt::NoModifier);
+  EXPECT_EQ(QApplication::focusWidget(), zirkade->Ausgabe);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), zirkade->EditZaehler);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget(), zirkade->Ausgabe);
+}
+
+// Ein Tastendruck: die Taste, ihre Umschalter und, wo X11 ihn anders schickt als QTest,
+// der Text.
+struct Taste {
+  Qt::Key taste;
+  Qt::KeyboardModifiers umschalter = Qt::NoModifier;
+  std::optional<QString> text = std::nullopt;
+};
+
+void Druecke(QLineEdit* feld, const std::vector<Taste>& tasten) {
+  for (const Taste& t : tasten) {
+    if (t.text)
+      QTest::sendKeyEvent(QTest::Click, feld, t.taste, *t.text, t.umschalter);
+    else
+      QTest::keyClick(feld, t.taste, t.umschalter);
+  }
+}
+
+TEST_F(Fenster, ZeichenfilterLaesstNurZiffernUndRuecktasteDurch) {
+  struct Fall {
+    const char* name;
+    bool nenner;
+    QString vorher;
+    int schreibmarke;
+    std::vector<Taste> tasten;
+    QString nachher;
+  };
+  const QString x11Entf = QString(QChar(0x7F));
+  const std::vector<Fall> faelle = {
+      {"Ziffern", false, "1", 1, {{Qt::Key_2}, {Qt::Key_0}, {Qt::Key_9}}, "1209"},
+      {"Ziffernblock", true, "", 0, {{Qt::Key_7, Qt::KeypadModifier}}, "7"},
+      {"Buchstaben",
+       false,
+       "1",
+       1,
+       {{Qt::Key_A}, {Qt::Key_Z, Qt::ShiftModifier}, {Qt::Key_E}},
+       "1"},
+      {"Umlaut und Zeichen",
+       true,
+       "109",
+       3,
+       {{Qt::Key_Adiaeresis, Qt::NoModifier, QStringLiteral("ä")},
+        {Qt::Key_At, Qt::NoModifier, QStringLiteral("@")}},
+       "109"},
+      {"Leerzeichen, Minus, Punkt, Komma, Plus",
+       true,
+       "109",
+       3,
+       {{Qt::Key_Space}, {Qt::Key_Minus}, {Qt::Key_Period}, {Qt::Key_Comma}, {Qt::Key_Plus}},
+       "109"},
+      {"Eingabe und Escape",
+       true,
+       "109",
+       3,
+       {{Qt::Key_Return}, {Qt::Key_Enter, Qt::KeypadModifier}, {Qt::Key_Escape}},
+       "109"},
+      {"Rücktaste", true, "109", 3, {{Qt::Key_Backspace}}, "10"},
+      {"Rücktaste mit X11-Text",
+       true,
+       "109",
+       2,
+       {{Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b")}},
+       "19"},
+      {"Entf", false, "123", 0, {{Qt::Key_Delete}}, "23"},
+      {"Entf mit X11-Text 0x7F",
+       false,
+       "123",
+       1,
+       {{Qt::Key_Delete, Qt::NoModifier, x11Entf}},
+       "13"},
+      {"Pfeile, Pos1 und Ende",
+       false,
+       "123",
+       3,
+       {{Qt::Key_Home}, {Qt::Key_Right}, {Qt::Key_4}, {Qt::Key_End}, {Qt::Key_Left}, {Qt::Key_5}},
+       "14253"},
+      {"siebte Ziffer", true, "123456", 6, {{Qt::Key_7}}, "123456"},
+      {"Ziffer vorn bei sechs Ziffern", true, "123456", 0, {{Qt::Key_7}}, "123456"},
+      {"Rücktaste macht Platz", true, "123456", 6, {{Qt::Key_Backspace}, {Qt::Key_9}}, "123459"},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    QLineEdit* feld = fall.nenner ? zirkade->EditNenner : zirkade->EditZaehler;
+    feld->setFocus();
+    feld->setText(fall.vorher);
+    feld->setCursorPosition(fall.schreibmarke);
+    Druecke(feld, fall.tasten);
+    EXPECT_EQ(feld->text(), fall.nachher);
+  }
+}
+
+TEST_F(Fenster, ZwischenablageTastenTunNichts) {
+  QClipboard* ablage = QGuiApplication::clipboard();
+  for (QLineEdit* feld : {zirkade->EditZaehler, zirkade->EditNenner}) {
+    SCOPED_TRACE(feld->accessibleName().toStdString());
+    feld->setFocus();
+    for (bool x11 : {false, true}) {
+      // X11 schickt Strg+C als Zeichen 3, QTest als "c" mit Strg.
+      auto strg = [x11](Qt::Key taste, char16_t buchstabe) {
+        return x11 ? Taste{taste, Qt::ControlModifier, QString(QChar(buchstabe - u'a' + 1))}
+                   : Taste{taste, Qt::ControlModifier};
+      };
+      ablage->setText(QStringLiteral("42"));
+      feld->setText(QStringLiteral("109"));
+      feld->selectAll();
+      Druecke(feld, {strg(Qt::Key_C, u'c'), strg(Qt::Key_X, u'x')});
+      EXPECT_EQ(ablage->text(), QStringLiteral("42"));
+      EXPECT_EQ(feld->text(), QStringLiteral("109"));
+      feld->setCursorPosition(3);
+      Druecke(feld, {strg(Qt::Key_V, u'v'), strg(Qt::Key_A, u'a'), strg(Qt::Key_Z, u'z')});
+      EXPECT_EQ(feld->text(), QStringLiteral("109"));
+    }
+  }
+}
+
+TEST_F(Fenster, EinfuegenUeberDasKontextmenueBleibtBeiSechsZeichen) {
+  ASSERT_TRUE(fenster::QtUebersetzungLaden(*qApp));
+  QGuiApplication::clipboard()->setText(QStringLiteral("-3a4567"));
+  QLineEdit* feld = zirkade->EditZaehler;
+  feld->setText(QStringLiteral("1"));
+  feld->setCursorPosition(1);
+  std::unique_ptr<QMenu> kontextmenue(feld->createStandardContextMenu());
+  QAction* einfuegen = nullptr;
+  for (QAction* punkt : kontextmenue->actions())
+    if (punkt->text().remove(u'&').contains(QStringLiteral("Einfügen"))) einfuegen = punkt;
+  ASSERT_NE(einfuegen, nullptr) << "Kontextmenü nicht deutsch";
+  einfuegen->trigger();
+  EXPECT_EQ(feld->text(), QStringLiteral("1-3a45"));
+}
+
+TEST_F(Fenster, FilterPrueftJedesZeichen) {
+  for (char16_t code = 0; code < 0x250; ++code) {
+    QChar Key(code);
+    zirkade->EditZaehlerKeyPress(zirkade->EditZaehler, Key);
+    const bool durch = code == 8 || (code >= u'0' && code <= u'9');
+    EXPECT_EQ(Key, durch ? QChar(code) : QChar(0)) << int(code);
+  }
+}
+
+TEST_F(Fenster, MenueWieBeschrieben) {
+  const QList<QAction*> leiste = zirkade->MainMenu1->actions();
+  ASSERT_EQ(leiste.size(), 3);
+  EXPECT_EQ(zirkade->menuBar(), zirkade->MainMenu1);
+  EXPECT_EQ(leiste[0], zirkade->Datei->menuAction());
+  EXPECT_EQ(leiste[0]->text(), QStringLiteral("&Datei"));
+  EXPECT_EQ(leiste[1], zirkade->Rechne);
+  EXPECT_EQ(leiste[1]->text(), QStringLiteral("&Rechne"));
+  EXPECT_EQ(leiste[1]->menu(), nullptr);
+  EXPECT_EQ(leiste[2], zirkade->Drucken);
+  EXPECT_EQ(leiste[2]->text(), QStringLiteral("&Drucken"));
+  EXPECT_EQ(leiste[2]->menu(), nullptr);
+
+  const QList<QAction*> datei = zirkade->Datei->actions();
+  ASSERT_EQ(datei.size(), 4);
+  EXPECT_EQ(datei[0], zirkade->Laden);
+  EXPECT_EQ(datei[0]->text(), QStringLiteral("Ö&ffnen"));
+  EXPECT_EQ(datei[1], zirkade->Speichern);
+  EXPECT_EQ(datei[1]->text(), QStringLiteral("&Speichern"));
+  EXPECT_EQ(datei[2], zirkade->N1);
+  EXPECT_TRUE(datei[2]->isSeparator());
+  EXPECT_EQ(datei[3], zirkade->Beenden);
+  EXPECT_EQ(datei[3]->text(), QStringLiteral("&Beenden"));
+}
+
+TEST_F(Fenster, RechneUndDruckenLaufenVonDerLeisteAus) {
+  QSignalSpy rechne(zirkade->Rechne, &QAction::triggered);
+  QSignalSpy drucken(zirkade->Drucken, &QAction::triggered);
+  QMenuBar* leiste = zirkade->MainMenu1;
+
+  QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->actionGeometry(zirkade->Rechne).center());
+  EXPECT_EQ(rechne.count(), 1);
+  // Der echte Befehl lief: 1:109 steht in der Ausgabe.
+  EXPECT_GT(zirkade->Ausgabe->Zeilenzahl(), 0);
+  EXPECT_NE(zirkade->LabelErg->Caption(), QStringLiteral("Ergebnis"));
+  QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->actionGeometry(zirkade->Drucken).center());
+  EXPECT_EQ(drucken.count(), 1);
+
+  // Alt+R auch aus einem Zahlenfeld heraus.
+  zirkade->EditNenner->setFocus();
+  QTest::keyClick(zirkade->EditNenner, Qt::Key_R, Qt::AltModifier);
+  EXPECT_EQ(rechne.count(), 2);
+  EXPECT_EQ(zirkade->EditNenner->text(), QStringLiteral("109"));
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+TEST_F(Fenster, AltDOeffnetImmerDatei) {
+  QSignalSpy drucken(zirkade->Drucken, &QAction::triggered);
+  for (int mal = 0; mal < 3; ++mal) {
+    SCOPED_TRACE(mal);
+    QTest::keyClick(zirkade.get(), Qt::Key_D, Qt::AltModifier);
+    EXPECT_EQ(QApplication::activePopupWidget(), zirkade->Datei);
+    EXPECT_EQ(zirkade->Datei->activeAction(), zirkade->Laden);
+    zirkade->Datei->close();
+  }
+  EXPECT_EQ(drucken.count(), 0);
+  EXPECT_TRUE(oberflaeche.meldungen.empty());
+}
+
+TEST_F(Fenster, BeendenMitNeinLaesstAllesStehen) {
+  zirkade->EditZaehler->setText(QStringLiteral("1"));
+  zirkade->EditNenner->setText(QStringLiteral("7"));
+  zirkade->Rechne->trigger();
+  const QString ergebnis = zirkade->LabelErg->Caption();
+  const auto ausgabe = zirkade->Ausgabe->Inhalt().Absaetze();
+  ASSERT_FALSE(ausgabe.empty());
+
+  oberflaeche.antworten = {Knopf::Nein};
+  zirkade->Beenden->trigger();
+
+  ASSERT_EQ(oberflaeche.meldungen.size(), 1u);
+  EXPECT_EQ(oberflaeche.meldungen[0].text, QStringLiteral("Willst du das Programm beenden?"));
+  EXPECT_EQ(oberflaeche.meldungen[0].art, Meldungsart::Bestaetigung);
+  EXPECT_EQ(oberflaeche.meldungen[0].knoepfe, (std::vector<Knopf>{Knopf::Ja, Knopf::Nein}));
+  EXPECT_TRUE(zirkade->isVisible());
+  EXPECT_EQ(zirkade->EditZaehler->text(), QStringLiteral("1"));
+  EXPECT_EQ(zirkade->EditNenner->text(), QStringLiteral("7"));
+  EXPECT_EQ(zirkade->LabelErg->Caption(), ergebnis);
+  EXPECT_EQ(zirkade->Ausgabe->Inhalt().Absaetze(), ausgabe);
+}
+
+TEST_F(Fenster, BeendenMitJaWarntUndSchliesst) {
+  oberflaeche.antworten = {Knopf::Ja, Knopf::OK};
+  zirkade->Beenden->trigger();
+
+  ASSERT_EQ(oberflaeche.meldungen.size(), 2u);
+  EXPECT_EQ(oberflaeche.meldungen[0].text, QStringLiteral("Willst du das Programm beenden?"));
+  EXPECT_EQ(oberflaeche.meldungen[1].text, QStringLiteral("Das Programm wird beendet!"));
+  EXPECT_EQ(oberflaeche.meldungen[1].art, Meldungsart::Warnung);
+  EXPECT_EQ(oberflaeche.meldungen[1].knoepfe, std::vector<Knopf>{Knopf::OK});
+  EXPECT_FALSE(zirkade->isVisible());
+}
+
+TEST_F(Fenster, SchliessenUeberDieTitelleisteFragtNicht) {
+  EXPECT_TRUE(zirkade->close());
+  EXPECT_FALSE(zirkade->isVisible());
+  EXPECT_TRUE(oberflaeche.meldungen.empty());
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# Startet das echte Programm unter Xvfb auf Qts xcb-Plattform, fotografiert das Fenster und
+# prüft Größe und Inhalt; beendet es dann über Datei > Beenden samt beiden Meldungen.
+#   rauchtest.sh PROGRAMM [BILD]   mit BILD: zusätzlich ein Bild nach Rechne (1 : 109)
+set -euo pipefail
+programm=$(realpath "$1")
+bild=${2:-}
+arbeit=$(mktemp -d)
+xserver=
+zirkaden=
+aufraeumen() {
+  [[ -n "$zirkaden" ]] && kill "$zirkaden" 2>/dev/null || true
+  [[ -n "$xserver" ]] && kill "$xserver" 2>/dev/null || true
+  rm -rf "$arbeit"
+}
+trap aufraeumen EXIT
+fehler() {
+  echo "FEHLER: $*" >&2
+  exit 1
+}
+# Debians ImageMagick, wie es werkzeuge/pakete.txt installiert.
+convert=/usr/bin/convert
+identify=/usr/bin/identify
+
+# Xvfb sucht sich selbst eine freie Anzeige, damit parallele Läufe sich nicht stören.
+exec 3>"$arbeit/anzeige"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$arbeit/xvfb.log" 2>&1 &
+xserver=$!
+for _ in $(seq 100); do
+  [[ -s "$arbeit/anzeige" ]] && break
+  sleep 0.1
+done
+[[ -s "$arbeit/anzeige" ]] || fehler "Xvfb startet nicht: $(cat "$arbeit/xvfb.log")"
+export DISPLAY=":$(head -n1 "$arbeit/anzeige")"
+export QT_QPA_PLATFORM=xcb
+
+"$programm" >"$arbeit/zirkaden.log" 2>&1 &
+zirkaden=$!
+fenster=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zirkadenberechnung von Dezimalbrüchen$' | head -n1) ||
+  fehler "kein Fenster erschienen: $(cat "$arbeit/zirkaden.log")"
+
+# Fotografiert das Fenster, sobald es gezeichnet ist (nicht mehr einfarbig).
+foto() {
+  local ziel=$1
+  for _ in $(seq 50); do
+    xwd -silent -id "$fenster" | "$convert" xwd:- "png:$ziel"
+    [[ $("$identify" -format '%k' "$ziel") -gt 8 ]] && return 0
+    sleep 0.2
+  done
+  return 0
+}
+
+foto "$arbeit/start.png"
+read -r breite hoehe farben < <("$identify" -format '%w %h %k\n' "$arbeit/start.png")
+echo "Fenster ${breite}x${hoehe}, $farben Farben"
+# 688 x 265 Pixel Fensterfläche unter der Menüleiste; Xvfb hat keinen Fensterrahmen.
+[[ "$breite" -eq 688 ]] || fehler "Breite $breite statt 688"
+((hoehe > 265 + 10 && hoehe < 265 + 60)) || fehler "Höhe $hoehe passt nicht zu 265 plus Menüleiste"
+((farben > 20)) || fehler "Bild ist leer ($farben Farben)"
+pixel() { "$convert" "$arbeit/start.png" -format "%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]" \
+  -crop "1x1+$1+$2" info:; }
+[[ $(pixel 5 $((hoehe - 5))) == "0,0,0" ]] || fehler "Fensterfläche nicht schwarz: $(pixel 5 $((hoehe - 5)))"
+[[ $(pixel 680 $((hoehe - 5))) == "0,0,0" ]] || fehler "Fensterfläche rechts unten nicht schwarz"
+
+xdotool windowfocus --sync "$fenster"
+if [[ -n "$bild" ]]; then
+  xdotool key --window "$fenster" alt+r
+  sleep 1
+  foto "$arbeit/rechne.png"
+  cp "$arbeit/rechne.png" "$bild"
+  echo "Bild nach Rechne: $bild"
+fi
+
+# Datei > Beenden, "Ja" (Vorgabe) und "OK": das Programm muss mit 0 enden.
+xdotool key alt+d
+sleep 0.5
+xdotool key b
+sleep 1
+xdotool key Return
+sleep 1
+xdotool key Return
+for _ in $(seq 50); do
+  kill -0 "$zirkaden" 2>/dev/null || break
+  sleep 0.2
+done
+kill -0 "$zirkaden" 2>/dev/null && fehler "Programm läuft nach Beenden noch"
+status=0
+wait "$zirkaden" || status=$?
+zirkaden=
+[[ $status -eq 0 ]] || fehler "Programm endet mit $status: $(cat "$arbeit/zirkaden.log")"
+echo "Beendet mit 0"

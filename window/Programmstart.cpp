@@ -1,0 +1,60 @@
+#include "window/Programmstart.h"
+
+#include <QFont>
+#include <QLibraryInfo>
+#include <QScreen>
+#include <QTranslator>
+
+// Die Symbole liegen in der statischen Bibliothek; ohne diesen Aufruf ließe der Linker sie weg.
+static void SymboleEinbinden() { Q_INIT_RESOURCE(Symbole); }
+
+namespace fenster {
+
+void SchriftenErsetzen() {
+  // Liberation Sans hat dieselben Maße wie Arial; DejaVu Sans nur, falls sie fehlt.
+  QFont::insertSubstitutions(QStringLiteral("Arial"),
+                             {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+  QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                             {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+  QFont::insertSubstitutions(QStringLiteral("Kids"), {QStringLiteral("Comic Neue")});
+}
+
+bool QtUebersetzungLaden(QApplication& anwendung) {
+  auto* uebersetzung = new QTranslator(&anwendung);
+  if (!uebersetzung->load(QStringLiteral("qtbase_de"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    delete uebersetzung;
+    return false;
+  }
+  QApplication::installTranslator(uebersetzung);
+  return true;
+}
+
+void AnwendungEinrichten(QApplication& anwendung) {
+  QApplication::setApplicationName(QStringLiteral("Zirkaden"));
+  QApplication::setApplicationDisplayName(QStringLiteral("Zirkaden"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("zirkaden"));
+  QApplication::setWindowIcon(Programmsymbol());
+  // Ohne Übersetzung bleiben nur Qts eigene Texte englisch; das Programm läuft trotzdem.
+  QtUebersetzungLaden(anwendung);
+  SchriftenErsetzen();
+}
+
+QIcon Programmsymbol() {
+  SymboleEinbinden();
+  QIcon symbol;
+  for (int groesse : {32, 48, 64, 128, 256})
+    symbol.addFile(QStringLiteral(":/symbole/zirkaden-%1.png").arg(groesse),
+                   QSize(groesse, groesse));
+  return symbol;
+}
+
+void InDieMitte(QWidget& fenster) {
+  const QScreen* bildschirm = fenster.screen();
+  if (bildschirm == nullptr) return;
+  QRect rahmen = fenster.frameGeometry();
+  rahmen.moveCenter(bildschirm->availableGeometry().center());
+  fenster.move(rahmen.topLeft());
+}
+
+}  // namespace fenster

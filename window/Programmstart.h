@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QApplication>
+#include <QIcon>
+#include <QWidget>
+
+// Was das Programm beim Start einrichtet, bevor das Hauptfenster erscheint.
+namespace fenster {
+
+// Ersetzt die Schriften, die es unter Linux nicht gibt, durch gleich große ähnliche. Die
+// Fenster behalten die alten Namen, nur gezeichnet wird mit dem Ersatz.
+void SchriftenErsetzen();
+
+// Lädt Qts deutsche Übersetzung, damit Qts eigene Dialoge, Knöpfe und Kontextmenüs deutsch
+// sind, gleich welche Sprache das System hat. Falsch, wenn sie fehlt.
+bool QtUebersetzungLaden(QApplication& anwendung);
+
+// Name, Übersetzung und Schriften der Anwendung.
+void AnwendungEinrichten(QApplication& anwendung);
+
+// Das Programmsymbol in allen mitgelieferten Größen.
+QIcon Programmsymbol();
+
+// Setzt ein Fenster (samt Rahmen, soweit schon bekannt) in die Mitte seines Bildschirms.
+void InDieMitte(QWidget& fenster);
+
+}  // namespace fenster

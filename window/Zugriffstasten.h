@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QMenuBar>
+#include <QObject>
+
+namespace fenster {
+
+// Teilen sich mehrere Punkte der Menüleiste eine Zugriffstaste ("&Datei" und "&Drucken"),
+// wechselt Qt bei jedem Druck zum nächsten und führt einen Befehl dabei sofort aus: das zweite
+// Alt+D würde drucken. Dieser Filter macht die Taste eindeutig: es gilt immer der erste Punkt
+// der Leiste mit dieser Taste. Die anderen bleiben mit der Maus und den Pfeiltasten erreichbar.
+class EindeutigeZugriffstasten : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit EindeutigeZugriffstasten(QMenuBar* leiste);
+
+ protected:
+  bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+ private:
+  QMenuBar* leiste_;
+};
+
+}  // namespace fenster
