@@ -83,10 +83,10 @@ class DruckCups : public ::testing::Test {
   void SetUp() override {
     oberflaeche.druckerFabrik = [] { return plattform::QtOberflaeche().Standarddrucker(); };
     fenster.EditZaehler->setText("1");
-    fenster.EditNenner->setText("17");
+    fenster.EditNenner->setText("109");
     fenster.Rechne->trigger();
     ASSERT_TRUE(oberflaeche.meldungen.empty());
-    ASSERT_GE(fenster.Ausgabe->Zeilenzahl(), 3);
+    ASSERT_GT(fenster.Ausgabe->Zeilenzahl(), 3) << "die Ergebniszeile wird umbrochen";
   }
 
   // Was auf dem Papier stehen muss: Überschrift, die angezeigten Zeilen, die Beschriftung.
