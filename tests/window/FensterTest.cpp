@@ -414,6 +414,17 @@ TEST_F(Fenster, AltDOeffnetImmerDatei) {
   }
   EXPECT_EQ(drucken.count(), 0);
   EXPECT_TRUE(oberflaeche.meldungen.empty());
+
+  // Mit der Tastatur bleibt Drucken erreichbar: Alt allein, dann D wählt ohne auszuführen,
+  // erst die Eingabetaste führt aus.
+  QTest::keyClick(zirkade->EditZaehler, Qt::Key_Alt, Qt::AltModifier);
+  ASSERT_EQ(QApplication::focusWidget(), zirkade->MainMenu1);
+  for (int mal = 0; mal < 2 && zirkade->MainMenu1->activeAction() != zirkade->Drucken; ++mal)
+    QTest::keyClick(zirkade->MainMenu1, Qt::Key_D);
+  EXPECT_EQ(zirkade->MainMenu1->activeAction(), zirkade->Drucken);
+  EXPECT_EQ(drucken.count(), 0);
+  QTest::keyClick(zirkade->MainMenu1, Qt::Key_Return);
+  EXPECT_EQ(drucken.count(), 1);
 }
 
 TEST_F(Fenster, BeendenMitNeinLaesstAllesStehen) {
