@@ -26,8 +26,8 @@ namespace {
 // Ein sichtbares, aktives Hauptfenster, wie das Programm es zeigt.
 class Fenster : public ::testing::Test {
  protected:
+  static void SetUpTestSuite() { fenster::AnwendungEinrichten(*qApp); }
   void SetUp() override {
-    fenster::SchriftenErsetzen();
     zirkade = std::make_unique<TZirkade>();
     zirkade->show();
     zirkade->activateWindow();
@@ -333,8 +333,17 @@ TEST_F(Fenster, ZwischenablageTastenTunNichts) {
   }
 }
 
+TEST_F(Fenster, AnwendungHeisstZirkadenUndSprichtDeutsch) {
+  EXPECT_EQ(QApplication::applicationName(), QStringLiteral("Zirkaden"));
+  EXPECT_EQ(QApplication::applicationDisplayName(), QStringLiteral("Zirkaden"));
+  EXPECT_FALSE(QApplication::windowIcon().isNull());
+  // Qts eigene Texte, etwa in Dateidialogen und Meldungsknöpfen.
+  EXPECT_EQ(QCoreApplication::translate("QFileDialog", "File &name:"),
+            QStringLiteral("Datei&name:"));
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+}
+
 TEST_F(Fenster, EinfuegenUeberDasKontextmenueBleibtBeiSechsZeichen) {
-  ASSERT_TRUE(fenster::QtUebersetzungLaden(*qApp));
   QGuiApplication::clipboard()->setText(QStringLiteral("-3a4567"));
   QLineEdit* feld = zirkade->EditZaehler;
   feld->setText(QStringLiteral("1"));
