@@ -14,8 +14,18 @@ share=$ziel/usr/share
 
 [[ -x $ziel/usr/bin/zirkaden ]] || melde "usr/bin/zirkaden fehlt oder ist nicht ausführbar"
 for datei in applications/zirkaden.desktop metainfo/$kennung.metainfo.xml \
-  mime/packages/zirkaden.xml; do
+  mime/packages/zirkaden.xml icons/hicolor/scalable/apps/zirkaden.svg; do
   [[ -f $share/$datei ]] || melde "usr/share/$datei fehlt"
+done
+
+# hicolor sucht ein Symbol nur in dem Ordner, dessen Größe es wirklich hat.
+for groesse in 32 48 64 128 256; do
+  bild=$share/icons/hicolor/${groesse}x${groesse}/apps/zirkaden.png
+  if [[ ! -f $bild ]]; then
+    melde "Symbol ${groesse}x${groesse} fehlt"
+  elif ! file -b "$bild" | grep -q "^PNG image data, $groesse x $groesse,"; then
+    melde "Symbol ${groesse}x${groesse} hat die falsche Größe: $(file -b "$bild")"
+  fi
 done
 
 desktop-file-validate "$share/applications/zirkaden.desktop" || melde "Menüeintrag ungültig"

@@ -30,7 +30,7 @@ done
 [[ $(dpkg-deb -f "$paket" Section) == education ]] || melde "Section ist nicht education"
 inhalt=$(dpkg-deb -c "$paket" | awk '{print $6}')
 for datei in ./usr/bin/zirkaden ./usr/share/applications/zirkaden.desktop \
-  ./usr/share/mime/packages/zirkaden.xml; do
+  ./usr/share/mime/packages/zirkaden.xml ./usr/share/icons/hicolor/48x48/apps/zirkaden.png; do
   grep -qxF "$datei" <<<"$inhalt" || melde "$datei fehlt im Paket"
 done
 [[ $fehler -eq 0 ]] || exit 1
@@ -41,7 +41,9 @@ if [[ $(id -u) -ne 0 ]]; then
 fi
 
 # Mehrere Bauverzeichnisse auf einem Rechner dürfen nur nacheinander installieren.
-exec 9>/run/lock/zirkaden-pakettest.lock
+sperren=/run/lock
+[[ -d $sperren ]] || sperren=/tmp
+exec 9>"$sperren/zirkaden-pakettest.lock"
 flock -w 600 9 || { echo "FEHLER: Sperre für die Paketprüfung nicht erhalten" >&2; exit 1; }
 export DEBIAN_FRONTEND=noninteractive
 apt_get=(apt-get -y -q -o DPkg::Lock::Timeout=300)

@@ -1,85 +1,378 @@
 #include "platform/Ausgabe.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFocusEvent>
 #include <QFontInfo>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace plattform {
+
+namespace {
+
+// Linker und rechter Abstand des Texts vom Rand der Fläche.
+constexpr int kInnenrand = 2;
+
+bool IstSteuerzeichen(char16_t zeichen) {
+  return zeichen < 0x20 || (zeichen >= 0x7f && zeichen < 0xa0);
+}
+
+bool IstLeerzeichen(char16_t zeichen) { return zeichen == u' ' || zeichen == u'\t'; }
+
+// Zweiter Teil eines Surrogatpaars: davor darf weder umbrochen noch die Marke gesetzt werden.
+bool IstPaarRest(const QString& text, qsizetype index) {
+  return index > 0 && index < text.size() && text.at(index).isLowSurrogate() &&
+         text.at(index - 1).isHighSurrogate();
+}
+
+// Steuerzeichen malt die Schrift nicht verlässlich; sie stehen als Leerzeichen da.
+QString Malbar(QString text) {
+  for (QChar& zeichen : text)
+    if (IstSteuerzeichen(zeichen.unicode())) zeichen = u' ';
+  return text;
+}
+
+}  // namespace
+
+Zeichenbreiten::Zeichenbreiten(const QFont& schrift, const QPaintDevice* geraet)
+    : masse_(geraet ? QFontMetricsF(schrift, geraet) : QFontMetricsF(schrift)) {
+  const qreal leer = masse_->horizontalAdvance(QStringLiteral(" "));
+  for (char16_t zeichen = 0; zeichen < latin1_.size(); ++zeichen)
+    latin1_[zeichen] =
+        IstSteuerzeichen(zeichen) ? leer : masse_->horizontalAdvance(QString(QChar(zeichen)));
+}
+
+Zeichenbreiten Zeichenbreiten::Fest(qreal breite) {
+  Zeichenbreiten breiten;
+  breiten.latin1_.fill(breite);
+  breiten.fest_ = breite;
+  return breiten;
+}
+
+qreal Zeichenbreiten::Seltene(const QString& text, qsizetype index) const {
+  const QChar zeichen = text.at(index);
+  if (IstPaarRest(text, index)) return 0;
+  if (!masse_) return fest_;
+  QString einzeln(zeichen);
+  char32_t schluessel = zeichen.unicode();
+  if (zeichen.isHighSurrogate() && index + 1 < text.size() && text.at(index + 1).isLowSurrogate()) {
+    einzeln += text.at(index + 1);
+    schluessel = QChar::surrogateToUcs4(zeichen, text.at(index + 1));
+  }
+  const auto gefunden = weitere_.constFind(schluessel);
+  if (gefunden != weitere_.constEnd()) return *gefunden;
+  const qreal breite = masse_->horizontalAdvance(einzeln);
+  weitere_.insert(schluessel, breite);
+  return breite;
+}
+
+qreal Zeichenbreiten::Summe(const QString& text, qsizetype von, qsizetype bis) const {
+  qreal summe = 0;
+  for (qsizetype i = von; i < bis; ++i) summe += Breite(text, i);
+  return summe;
+}
+
+std::vector<qsizetype> Umbrechen(const QString& text, const Zeichenbreiten& breiten, qreal breite) {
+  std::vector<qsizetype> anfaenge{0};
+  qsizetype anfang = 0;
+  qreal x = 0;               // Breite der Zeile bis vor i
+  qsizetype nachLeer = -1;   // erste Stelle hinter dem letzten Leerzeichen der Zeile
+  qreal breiteNachLeer = 0;  // Breite von dort bis vor i
+  const qsizetype laenge = text.size();
+  const QChar* zeichen = text.constData();
+  for (qsizetype i = 0; i < laenge; ++i) {
+    const qreal w = breiten.Breite(text, i);
+    if (IstLeerzeichen(zeichen[i].unicode())) {
+      x += w;
+      nachLeer = i + 1;
+      breiteNachLeer = 0;
+      continue;
+    }
+    if (x + w > breite && i > anfang && !IstPaarRest(text, i)) {
+      if (nachLeer > anfang) {
+        anfang = nachLeer;
+        x = breiteNachLeer;
+        anfaenge.push_back(anfang);
+      }
+      // Auch der Rest hinter dem Leerzeichen kann schon zu breit sein.
+      if (x + w > breite && i > anfang) {
+        anfang = i;
+        x = 0;
+        breiteNachLeer = 0;
+        anfaenge.push_back(anfang);
+      }
+      nachLeer = -1;
+    }
+    x += w;
+    breiteNachLeer += w;
+  }
+  return anfaenge;
+}
 
 TAusgabe::TAusgabe(QWidget* eltern) : QAbstractScrollArea(eltern) {
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setFocusPolicy(Qt::StrongFocus);
   viewport()->setCursor(Qt::IBeamCursor);
+  randUndBalken_ = 2 * frameWidth() + verticalScrollBar()->sizeHint().width() + 2 * kInnenrand;
+  horizontalScrollBar()->setRange(0, 0);
 }
 
 TAusgabe::~TAusgabe() = default;
 
+QFont TAusgabe::Zeichenschrift() const {
+  QFont schrift = font();
+  schrift.setKerning(false);
+  schrift.setStyleStrategy(
+      static_cast<QFont::StyleStrategy>(schrift.styleStrategy() | QFont::PreferNoShaping));
+  return schrift;
+}
+
+qreal TAusgabe::Umbruchbreite() const { return std::max(1, width() - randUndBalken_); }
+
+void TAusgabe::Sicherstellen() const {
+  if (!breiten_ || Umbruchbreite() != umbruchbreite_) AllesUmbrechen();
+}
+
+void TAusgabe::AllesUmbrechen() const {
+  if (!breiten_) breiten_.emplace(Zeichenschrift(), this);
+  umbruchbreite_ = Umbruchbreite();
+  const auto& absaetze = inhalt_.Absaetze();
+  umbruch_.resize(absaetze.size());
+  for (size_t i = 0; i < absaetze.size(); ++i)
+    umbruch_[i] = Umbrechen(absaetze[i].text, *breiten_, umbruchbreite_);
+  SummenAb(0);
+  RollbalkenAnpassen();
+  viewport()->update();
+}
+
+void TAusgabe::SummenAb(size_t absatz) const {
+  const auto& absaetze = inhalt_.Absaetze();
+  zeilenVor_.resize(absaetze.size() + 1);
+  zeichenVor_.resize(absaetze.size() + 1);
+  zeilenVor_[0] = 0;
+  zeichenVor_[0] = 0;
+  for (size_t i = absatz; i < absaetze.size(); ++i) {
+    zeilenVor_[i + 1] = zeilenVor_[i] + static_cast<int64_t>(umbruch_[i].size());
+    zeichenVor_[i + 1] = zeichenVor_[i] + absaetze[i].text.size() + 1;
+  }
+}
+
+void TAusgabe::Angehaengt(size_t vorher) {
+  const auto& absaetze = inhalt_.Absaetze();
+  for (size_t i = vorher; i < absaetze.size(); ++i)
+    umbruch_.push_back(Umbrechen(absaetze[i].text, *breiten_, umbruchbreite_));
+  SummenAb(vorher);
+  NachAenderung();
+}
+
+void TAusgabe::NachAenderung() {
+  const qsizetype gesamt = Gesamtlaenge();
+  anker_ = std::min(anker_, gesamt);
+  cursor_ = std::min(cursor_, gesamt);
+  RollbalkenAnpassen();
+  viewport()->update();
+}
+
+qsizetype TAusgabe::Gesamtlaenge() const { return inhalt_.IstLeer() ? 0 : zeichenVor_.back() - 1; }
+
 void TAusgabe::Leeren() {
   inhalt_.Leeren();
-  auswahlAnfang_ = auswahlLaenge_ = 0;
-  NeuUmbrechen();
+  umbruch_.clear();
+  SummenAb(0);
+  anker_ = cursor_ = 0;
+  cursorAmEnde_ = false;
+  verticalScrollBar()->setValue(0);
+  NachAenderung();
 }
 
-void TAusgabe::SetzeSchreibfarbe(Farbe farbe) { schreibfarbe_ = farbe; }
+void TAusgabe::SetzeSchreibfarbe(Farbe farbe) {
+  schreibfarbe_ = farbe;
+  schreibfarbeGesetzt_ = true;
+}
+
+void TAusgabe::SetzeGrundfarbe(Farbe farbe) {
+  grundfarbe_ = farbe;
+  if (!schreibfarbeGesetzt_) schreibfarbe_ = farbe;
+}
 
 void TAusgabe::ZeileAnhaengen(const QString& text) {
-  QString einheitlich = text;
-  einheitlich.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-  for (const QString& teil : einheitlich.split(u'\n')) inhalt_.AbsatzAnhaengen(teil, schreibfarbe_);
-  NeuUmbrechen();
+  Sicherstellen();
+  const size_t vorher = inhalt_.Absaetze().size();
+  const QChar* zeichen = text.constData();
+  const qsizetype laenge = text.size();
+  qsizetype anfang = 0;
+  for (qsizetype i = 0; i < laenge; ++i) {
+    const char16_t c = zeichen[i].unicode();
+    if (c != u'\r' && c != u'\n') continue;
+    inhalt_.AbsatzAnhaengen(text.mid(anfang, i - anfang), schreibfarbe_);
+    if (c == u'\r' && i + 1 < laenge && zeichen[i + 1] == u'\n') ++i;
+    anfang = i + 1;
+  }
+  // Ohne Zeilenende teilt der Absatz den Text, statt ihn zu kopieren.
+  inhalt_.AbsatzAnhaengen(anfang == 0 ? text : text.mid(anfang), schreibfarbe_);
+  Angehaengt(vorher);
 }
 
-int32_t TAusgabe::Zeilenzahl() const { return static_cast<int32_t>(zeilen_.size()); }
+int32_t TAusgabe::Zeilenzahl() const {
+  Sicherstellen();
+  return static_cast<int32_t>(
+      std::min<int64_t>(zeilenVor_.back(), std::numeric_limits<int32_t>::max()));
+}
+
+TAusgabe::Zeilenort TAusgabe::ZeileBei(int64_t zeile) const {
+  const auto nach = std::upper_bound(zeilenVor_.begin(), zeilenVor_.end() - 1, zeile);
+  const size_t absatz = static_cast<size_t>(nach - zeilenVor_.begin()) - 1;
+  return {absatz, static_cast<size_t>(zeile - zeilenVor_[absatz])};
+}
+
+qsizetype TAusgabe::ZeilenAnfang(const Zeilenort& ort) const {
+  return umbruch_[ort.absatz][ort.zeile];
+}
+
+qsizetype TAusgabe::ZeilenEnde(const Zeilenort& ort) const {
+  const auto& anfaenge = umbruch_[ort.absatz];
+  return ort.zeile + 1 < anfaenge.size() ? anfaenge[ort.zeile + 1]
+                                         : inhalt_.Absaetze()[ort.absatz].text.size();
+}
 
 QString TAusgabe::Zeile(int32_t index) const {
-  if (index < 0 || index >= Zeilenzahl()) return {};
-  const Anzeigezeile& zeile = zeilen_[static_cast<size_t>(index)];
-  return inhalt_.Absaetze()[zeile.absatz].text.mid(zeile.anfang, zeile.laenge);
-}
-
-qsizetype TAusgabe::PositionDerZeile(int32_t index) const {
-  const Anzeigezeile& zeile = zeilen_[static_cast<size_t>(index)];
-  return inhalt_.AnfangDesAbsatzes(zeile.absatz) + zeile.anfang;
+  Sicherstellen();
+  if (index < 0 || index >= zeilenVor_.back()) return {};
+  const Zeilenort ort = ZeileBei(index);
+  const qsizetype anfang = ZeilenAnfang(ort);
+  return inhalt_.Absaetze()[ort.absatz].text.mid(anfang, ZeilenEnde(ort) - anfang);
 }
 
 void TAusgabe::ZeileLoeschen(int32_t index) {
-  if (index < 0 || index >= Zeilenzahl()) return;
-  const qsizetype anfang = PositionDerZeile(index);
-  if (index + 1 < Zeilenzahl()) {
-    inhalt_.Loeschen(anfang, PositionDerZeile(index + 1) - anfang);
-  } else if (anfang > 0) {
-    // Die letzte Zeile nimmt den Umbruch davor mit.
-    inhalt_.Loeschen(anfang - 1, inhalt_.Laenge() - anfang + 1);
+  Sicherstellen();
+  const int64_t gesamt = zeilenVor_.back();
+  if (index < 0 || index >= gesamt) return;
+  const Zeilenort ort = ZeileBei(index);
+  const size_t absatz = ort.absatz;
+  const size_t zeilen = umbruch_[absatz].size();
+  const qsizetype vorn = zeichenVor_[absatz];
+  const qsizetype laenge = inhalt_.Absaetze()[absatz].text.size();
+  const qsizetype anfang = vorn + ZeilenAnfang(ort);
+  const auto entferne = [this](size_t i) {
+    umbruch_.erase(umbruch_.begin() + static_cast<std::ptrdiff_t>(i));
+  };
+  const auto neuUmbrechen = [this](size_t i) {
+    umbruch_[i] = Umbrechen(inhalt_.Absaetze()[i].text, *breiten_, umbruchbreite_);
+  };
+  if (index + 1 < gesamt) {
+    const bool letzteDesAbsatzes = ort.zeile + 1 == zeilen;
+    const qsizetype ende = letzteDesAbsatzes ? zeichenVor_[absatz + 1] : vorn + ZeilenEnde(ort);
+    inhalt_.Loeschen(anfang, ende - anfang);
+    if (zeilen == 1) {
+      // Der ganze Absatz ist fort; der folgende rückt unverändert an seine Stelle.
+      entferne(absatz);
+    } else {
+      if (letzteDesAbsatzes) entferne(absatz + 1);
+      neuUmbrechen(absatz);
+    }
+  } else if (zeilen > 1) {
+    inhalt_.Loeschen(anfang, vorn + laenge - anfang);
+    neuUmbrechen(absatz);
+  } else if (absatz > 0) {
+    // Die letzte Zeile nimmt das Trennzeichen davor mit; der Absatz davor bleibt, wie er ist.
+    inhalt_.Loeschen(anfang - 1, laenge + 1);
+    entferne(absatz);
   } else {
-    inhalt_.Leeren();
+    Leeren();
+    return;
   }
-  NeuUmbrechen();
+  SummenAb(absatz);
+  NachAenderung();
+}
+
+TAusgabe::Ort TAusgabe::OrtBei(qsizetype position) const {
+  const auto& absaetze = inhalt_.Absaetze();
+  if (absaetze.empty()) return {0, 0};
+  const auto nach = std::upper_bound(zeichenVor_.begin(), zeichenVor_.end() - 1, position);
+  const size_t absatz =
+      nach == zeichenVor_.begin() ? 0 : static_cast<size_t>(nach - zeichenVor_.begin()) - 1;
+  return {absatz,
+          std::clamp<qsizetype>(position - zeichenVor_[absatz], 0, absaetze[absatz].text.size())};
+}
+
+int64_t TAusgabe::ZeileDerPosition(qsizetype position, bool amEnde) const {
+  if (inhalt_.IstLeer()) return 0;
+  const Ort ort = OrtBei(position);
+  const auto& anfaenge = umbruch_[ort.absatz];
+  auto zeile = static_cast<int64_t>(std::upper_bound(anfaenge.begin(), anfaenge.end(), ort.index) -
+                                    anfaenge.begin() - 1);
+  if (amEnde && zeile > 0 && anfaenge[static_cast<size_t>(zeile)] == ort.index) --zeile;
+  return zeilenVor_[ort.absatz] + zeile;
 }
 
 void TAusgabe::Markiere(qsizetype anfang, qsizetype laenge) {
-  const qsizetype gesamt = inhalt_.Laenge();
-  auswahlAnfang_ = std::clamp<qsizetype>(anfang, 0, gesamt);
-  auswahlLaenge_ = std::clamp<qsizetype>(laenge, 0, gesamt - auswahlAnfang_);
+  Sicherstellen();
+  const qsizetype gesamt = Gesamtlaenge();
+  anker_ = std::clamp<qsizetype>(anfang, 0, gesamt);
+  cursor_ = anker_ + std::clamp<qsizetype>(laenge, 0, gesamt - anker_);
+  cursorAmEnde_ = false;
+  zielX_.reset();
+  ZeigeCursor();
   viewport()->update();
 }
 
 void TAusgabe::SetzeAuswahlfarbe(Farbe farbe) {
-  inhalt_.Faerben(auswahlAnfang_, auswahlLaenge_, farbe);
+  inhalt_.Faerben(AuswahlAnfang(), AuswahlLaenge(), farbe);
   viewport()->update();
 }
 
 void TAusgabe::SetzeCursor(qsizetype position) { Markiere(position, 0); }
 
-qsizetype TAusgabe::AuswahlAnfang() const { return auswahlAnfang_; }
-qsizetype TAusgabe::AuswahlLaenge() const { return auswahlLaenge_; }
+qsizetype TAusgabe::AuswahlAnfang() const { return std::min(anker_, cursor_); }
+qsizetype TAusgabe::AuswahlLaenge() const { return std::abs(cursor_ - anker_); }
+
+QString TAusgabe::AusgewaehlterText() const {
+  return inhalt_.Text(AuswahlAnfang(), AuswahlLaenge());
+}
+
+void TAusgabe::Kopieren() const {
+  if (AuswahlLaenge() == 0) return;
+  QApplication::clipboard()->setText(AusgewaehlterText());
+}
+
+void TAusgabe::AllesMarkieren() {
+  Sicherstellen();
+  anker_ = 0;
+  cursor_ = Gesamtlaenge();
+  cursorAmEnde_ = false;
+  viewport()->update();
+}
 
 void TAusgabe::ErsetzeInhalt(std::vector<Absatz> absaetze) {
   inhalt_.Ersetzen(std::move(absaetze));
-  auswahlAnfang_ = auswahlLaenge_ = 0;
-  NeuUmbrechen();
+  anker_ = cursor_ = 0;
+  cursorAmEnde_ = false;
+  AllesUmbrechen();
+  verticalScrollBar()->setValue(0);
+  NachAenderung();
+}
+
+void TAusgabe::ErsetzeInhaltDurchText(const QString& text) {
+  std::vector<Absatz> absaetze;
+  qsizetype anfang = 0;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text.at(i);
+    if (c != u'\r' && c != u'\n') continue;
+    absaetze.emplace_back(text.mid(anfang, i - anfang), grundfarbe_);
+    if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n') ++i;
+    anfang = i + 1;
+  }
+  if (anfang < text.size()) absaetze.emplace_back(text.mid(anfang), grundfarbe_);
+  ErsetzeInhalt(std::move(absaetze));
 }
 
 QString TAusgabe::SchriftName() const { return font().family(); }
@@ -89,29 +382,379 @@ int TAusgabe::SchriftPunkte() const {
   return static_cast<int>(std::lround(font().pixelSize() * 72.0 / 96.0));
 }
 
-// Vorläufig: jede Zeile ist ein Absatz, ohne Umbruch.
-void TAusgabe::NeuUmbrechen() {
-  zeilen_.clear();
-  const auto& absaetze = inhalt_.Absaetze();
-  for (size_t i = 0; i < absaetze.size(); ++i) zeilen_.push_back({i, 0, absaetze[i].text.size()});
+int32_t TAusgabe::ErsteSichtbareZeile() const { return verticalScrollBar()->value(); }
+
+int TAusgabe::Zeilenhoehe() const {
+  return std::max(1, QFontMetrics(Zeichenschrift(), this).lineSpacing());
+}
+
+int TAusgabe::SichtbareZeilen() const {
+  // Aus der eigenen Höhe, denn ein nie gezeigtes Feld hat noch keine gültige Innenfläche.
+  const int hoehe = height() - 2 * frameWidth() - horizontalScrollBar()->sizeHint().height();
+  return std::max(1, hoehe / Zeilenhoehe());
+}
+
+void TAusgabe::RollbalkenAnpassen() const {
+  const int sichtbar = SichtbareZeilen();
+  const int64_t hoechste = std::max<int64_t>(0, zeilenVor_.back() - sichtbar);
+  QScrollBar* balken = verticalScrollBar();
+  balken->setRange(0,
+                   static_cast<int>(std::min<int64_t>(hoechste, std::numeric_limits<int>::max())));
+  balken->setPageStep(sichtbar);
+  balken->setSingleStep(1);
+  horizontalScrollBar()->setRange(0, 0);
+}
+
+void TAusgabe::ZeigeCursor() {
+  if (inhalt_.IstLeer()) return;
+  const int64_t zeile = ZeileDerPosition(cursor_, cursorAmEnde_);
+  QScrollBar* balken = verticalScrollBar();
+  const int sichtbar = SichtbareZeilen();
+  if (zeile < balken->value())
+    balken->setValue(static_cast<int>(zeile));
+  else if (zeile >= balken->value() + sichtbar)
+    balken->setValue(static_cast<int>(zeile - sichtbar + 1));
+}
+
+qreal TAusgabe::XDerPosition(qsizetype position, bool amEnde) const {
+  if (inhalt_.IstLeer()) return kInnenrand;
+  const Zeilenort ort = ZeileBei(ZeileDerPosition(position, amEnde));
+  const Ort stelle = OrtBei(position);
+  return kInnenrand + breiten_->Summe(inhalt_.Absaetze()[ort.absatz].text, ZeilenAnfang(ort),
+                                      std::max(ZeilenAnfang(ort), stelle.index));
+}
+
+qsizetype TAusgabe::PositionBeiPunkt(QPointF punkt, bool* amEnde) const {
+  *amEnde = false;
+  const int64_t gesamt = zeilenVor_.back();
+  if (gesamt == 0) return 0;
+  const int64_t zeile = std::clamp<int64_t>(
+      verticalScrollBar()->value() + static_cast<int64_t>(std::floor(punkt.y() / Zeilenhoehe())), 0,
+      gesamt - 1);
+  const Zeilenort ort = ZeileBei(zeile);
+  const QString& text = inhalt_.Absaetze()[ort.absatz].text;
+  const qsizetype vorn = zeichenVor_[ort.absatz];
+  const qsizetype ende = ZeilenEnde(ort);
+  qreal x = kInnenrand;
+  for (qsizetype i = ZeilenAnfang(ort); i < ende; ++i) {
+    const qreal w = breiten_->Breite(text, i);
+    if (!IstPaarRest(text, i) && punkt.x() < x + w / 2) return vorn + i;
+    x += w;
+  }
+  *amEnde = ort.zeile + 1 < umbruch_[ort.absatz].size();
+  return vorn + ende;
+}
+
+void TAusgabe::BewegeCursor(qsizetype position, bool erweitern, bool amEnde) {
+  cursor_ = std::clamp<qsizetype>(position, 0, Gesamtlaenge());
+  if (!erweitern) anker_ = cursor_;
+  cursorAmEnde_ = amEnde;
+  ZeigeCursor();
   viewport()->update();
 }
 
-void TAusgabe::resizeEvent(QResizeEvent* ereignis) {
-  QAbstractScrollArea::resizeEvent(ereignis);
-  NeuUmbrechen();
+namespace {
+bool IstWortzeichen(QChar zeichen) { return zeichen.isLetterOrNumber() || zeichen == u'_'; }
+}  // namespace
+
+QChar TAusgabe::ZeichenBei(qsizetype position) const {
+  const Ort ort = OrtBei(position);
+  const QString& text = inhalt_.Absaetze()[ort.absatz].text;
+  return ort.index < text.size() ? text.at(ort.index) : QChar(u'\n');
 }
 
-void TAusgabe::paintEvent(QPaintEvent*) {
+qsizetype TAusgabe::Wortanfang(qsizetype position) const {
+  const Ort ort = OrtBei(position);
+  const QString& text = inhalt_.Absaetze()[ort.absatz].text;
+  qsizetype i = ort.index;
+  while (i > 0 && IstWortzeichen(text.at(i - 1))) --i;
+  return zeichenVor_[ort.absatz] + i;
+}
+
+qsizetype TAusgabe::Wortende(qsizetype position) const {
+  const Ort ort = OrtBei(position);
+  const QString& text = inhalt_.Absaetze()[ort.absatz].text;
+  qsizetype i = ort.index;
+  while (i < text.size() && IstWortzeichen(text.at(i))) ++i;
+  return zeichenVor_[ort.absatz] + i;
+}
+
+void TAusgabe::keyPressEvent(QKeyEvent* ereignis) {
+  Sicherstellen();
+  if (ereignis->matches(QKeySequence::Copy)) {
+    Kopieren();
+    return;
+  }
+  if (ereignis->matches(QKeySequence::SelectAll)) {
+    AllesMarkieren();
+    return;
+  }
+  enum class Schritt {
+    ZeichenVor,
+    ZeichenZurueck,
+    WortVor,
+    WortZurueck,
+    ZeileAb,
+    ZeileAuf,
+    SeiteAb,
+    SeiteAuf,
+    Zeilenanfang,
+    Zeilenende,
+    Anfang,
+    Ende
+  };
+  static const struct {
+    QKeySequence::StandardKey bewegen, erweitern;
+    Schritt schritt;
+  } tasten[] = {
+      {QKeySequence::MoveToNextChar, QKeySequence::SelectNextChar, Schritt::ZeichenVor},
+      {QKeySequence::MoveToPreviousChar, QKeySequence::SelectPreviousChar, Schritt::ZeichenZurueck},
+      {QKeySequence::MoveToNextWord, QKeySequence::SelectNextWord, Schritt::WortVor},
+      {QKeySequence::MoveToPreviousWord, QKeySequence::SelectPreviousWord, Schritt::WortZurueck},
+      {QKeySequence::MoveToNextLine, QKeySequence::SelectNextLine, Schritt::ZeileAb},
+      {QKeySequence::MoveToPreviousLine, QKeySequence::SelectPreviousLine, Schritt::ZeileAuf},
+      {QKeySequence::MoveToNextPage, QKeySequence::SelectNextPage, Schritt::SeiteAb},
+      {QKeySequence::MoveToPreviousPage, QKeySequence::SelectPreviousPage, Schritt::SeiteAuf},
+      {QKeySequence::MoveToStartOfLine, QKeySequence::SelectStartOfLine, Schritt::Zeilenanfang},
+      {QKeySequence::MoveToEndOfLine, QKeySequence::SelectEndOfLine, Schritt::Zeilenende},
+      {QKeySequence::MoveToStartOfDocument, QKeySequence::SelectStartOfDocument, Schritt::Anfang},
+      {QKeySequence::MoveToEndOfDocument, QKeySequence::SelectEndOfDocument, Schritt::Ende},
+  };
+  const auto* taste = std::find_if(std::begin(tasten), std::end(tasten), [&](const auto& t) {
+    return ereignis->matches(t.bewegen) || ereignis->matches(t.erweitern);
+  });
+  if (taste == std::end(tasten)) {
+    ereignis->ignore();
+    return;
+  }
+  const bool erweitern = ereignis->matches(taste->erweitern);
+  const qsizetype gesamt = Gesamtlaenge();
+  const int64_t zeilen = zeilenVor_.back();
+  qsizetype ziel = cursor_;
+  bool amEnde = false;
+  std::optional<qreal> zielX;
+
+  // Zeilenweise Schritte behalten die waagrechte Lage, auch über kurze Zeilen hinweg.
+  const auto inZeile = [&](int64_t verschiebung) {
+    if (zeilen == 0) return;
+    const int64_t jetzt = ZeileDerPosition(cursor_, cursorAmEnde_);
+    const int64_t neu = std::clamp<int64_t>(jetzt + verschiebung, 0, zeilen - 1);
+    zielX = zielX_ ? *zielX_ : XDerPosition(cursor_, cursorAmEnde_);
+    if (neu == jetzt) {
+      amEnde = cursorAmEnde_;
+      return;
+    }
+    const int64_t erste = verticalScrollBar()->value();
+    ziel = PositionBeiPunkt(QPointF(*zielX, (neu - erste + 0.5) * Zeilenhoehe()), &amEnde);
+  };
+
+  switch (taste->schritt) {
+    case Schritt::ZeichenVor:
+      if (!erweitern && AuswahlLaenge() > 0) {
+        ziel = AuswahlAnfang() + AuswahlLaenge();
+      } else if (ziel < gesamt) {
+        ++ziel;
+        if (IstPaarRest(inhalt_.Absaetze()[OrtBei(ziel).absatz].text, OrtBei(ziel).index)) ++ziel;
+      }
+      break;
+    case Schritt::ZeichenZurueck:
+      if (!erweitern && AuswahlLaenge() > 0) {
+        ziel = AuswahlAnfang();
+      } else if (ziel > 0) {
+        --ziel;
+        if (IstPaarRest(inhalt_.Absaetze()[OrtBei(ziel).absatz].text, OrtBei(ziel).index)) --ziel;
+      }
+      break;
+    case Schritt::WortVor:
+      while (ziel < gesamt && IstWortzeichen(ZeichenBei(ziel))) ++ziel;
+      while (ziel < gesamt && !IstWortzeichen(ZeichenBei(ziel))) ++ziel;
+      break;
+    case Schritt::WortZurueck:
+      while (ziel > 0 && !IstWortzeichen(ZeichenBei(ziel - 1))) --ziel;
+      while (ziel > 0 && IstWortzeichen(ZeichenBei(ziel - 1))) --ziel;
+      break;
+    case Schritt::ZeileAb:
+      inZeile(1);
+      break;
+    case Schritt::ZeileAuf:
+      inZeile(-1);
+      break;
+    case Schritt::SeiteAb:
+    case Schritt::SeiteAuf: {
+      const int seite = SichtbareZeilen() * (taste->schritt == Schritt::SeiteAb ? 1 : -1);
+      verticalScrollBar()->setValue(verticalScrollBar()->value() + seite);
+      inZeile(seite);
+      break;
+    }
+    case Schritt::Zeilenanfang:
+    case Schritt::Zeilenende:
+      if (zeilen > 0) {
+        const Zeilenort ort = ZeileBei(ZeileDerPosition(cursor_, cursorAmEnde_));
+        const qsizetype vorn = zeichenVor_[ort.absatz];
+        if (taste->schritt == Schritt::Zeilenanfang) {
+          ziel = vorn + ZeilenAnfang(ort);
+        } else {
+          ziel = vorn + ZeilenEnde(ort);
+          amEnde = ort.zeile + 1 < umbruch_[ort.absatz].size();
+        }
+      }
+      break;
+    case Schritt::Anfang:
+      ziel = 0;
+      break;
+    case Schritt::Ende:
+      ziel = gesamt;
+      break;
+  }
+  BewegeCursor(ziel, erweitern, amEnde);
+  zielX_ = zielX;
+}
+
+void TAusgabe::mousePressEvent(QMouseEvent* ereignis) {
+  if (ereignis->button() != Qt::LeftButton) return;
+  Sicherstellen();
+  bool amEnde = false;
+  const qsizetype position = PositionBeiPunkt(ereignis->position(), &amEnde);
+  BewegeCursor(position, ereignis->modifiers() & Qt::ShiftModifier, amEnde);
+  zielX_.reset();
+}
+
+void TAusgabe::mouseMoveEvent(QMouseEvent* ereignis) {
+  if (!(ereignis->buttons() & Qt::LeftButton)) return;
+  Sicherstellen();
+  QPointF punkt = ereignis->position();
+  // Zieht die Maus über den Rand, rollt das Feld mit.
+  QScrollBar* balken = verticalScrollBar();
+  if (punkt.y() < 0) balken->setValue(balken->value() - 1);
+  if (punkt.y() >= viewport()->height()) balken->setValue(balken->value() + 1);
+  punkt.setY(std::clamp<qreal>(punkt.y(), 0, std::max(0, viewport()->height() - 1)));
+  bool amEnde = false;
+  BewegeCursor(PositionBeiPunkt(punkt, &amEnde), true, amEnde);
+  zielX_.reset();
+}
+
+void TAusgabe::mouseReleaseEvent(QMouseEvent* ereignis) { ereignis->accept(); }
+
+void TAusgabe::mouseDoubleClickEvent(QMouseEvent* ereignis) {
+  if (ereignis->button() != Qt::LeftButton) return;
+  Sicherstellen();
+  if (inhalt_.IstLeer()) return;
+  bool amEnde = false;
+  const qsizetype position = PositionBeiPunkt(ereignis->position(), &amEnde);
+  const qsizetype anfang = Wortanfang(position);
+  const qsizetype ende = Wortende(position);
+  anker_ = anfang;
+  cursor_ = ende > anfang ? ende : std::min(position + 1, Gesamtlaenge());
+  cursorAmEnde_ = false;
+  viewport()->update();
+}
+
+std::unique_ptr<QMenu> TAusgabe::ErzeugeKontextmenue() {
+  auto menue = std::make_unique<QMenu>(this);
+  QAction* kopieren = menue->addAction(QStringLiteral("&Kopieren"), this, [this] { Kopieren(); });
+  kopieren->setEnabled(AuswahlLaenge() > 0);
+  menue->addSeparator();
+  QAction* alles =
+      menue->addAction(QStringLiteral("Alles &markieren"), this, [this] { AllesMarkieren(); });
+  alles->setEnabled(Gesamtlaenge() > 0);
+  return menue;
+}
+
+void TAusgabe::contextMenuEvent(QContextMenuEvent* ereignis) {
+  const std::unique_ptr<QMenu> menue = ErzeugeKontextmenue();
+  menue->exec(ereignis->globalPos());
+}
+
+void TAusgabe::focusInEvent(QFocusEvent* ereignis) {
+  QAbstractScrollArea::focusInEvent(ereignis);
+  viewport()->update();
+}
+
+void TAusgabe::focusOutEvent(QFocusEvent* ereignis) {
+  QAbstractScrollArea::focusOutEvent(ereignis);
+  viewport()->update();
+}
+
+void TAusgabe::scrollContentsBy(int, int) { viewport()->update(); }
+
+void TAusgabe::resizeEvent(QResizeEvent* ereignis) {
+  QAbstractScrollArea::resizeEvent(ereignis);
+  Sicherstellen();
+  RollbalkenAnpassen();
+}
+
+void TAusgabe::changeEvent(QEvent* ereignis) {
+  QAbstractScrollArea::changeEvent(ereignis);
+  if (ereignis->type() == QEvent::StyleChange)
+    randUndBalken_ = 2 * frameWidth() + verticalScrollBar()->sizeHint().width() + 2 * kInnenrand;
+  if (ereignis->type() == QEvent::FontChange || ereignis->type() == QEvent::StyleChange) {
+    breiten_.reset();
+    AllesUmbrechen();
+    ZeigeCursor();
+  }
+}
+
+void TAusgabe::paintEvent(QPaintEvent* ereignis) {
+  Sicherstellen();
   QPainter maler(viewport());
-  maler.fillRect(viewport()->rect(), palette().base());
-  const QFontMetrics masse(font());
-  int y = masse.ascent();
-  for (int32_t i = 0; i < Zeilenzahl() && y - masse.ascent() < viewport()->height(); ++i) {
-    maler.setPen(QColor::fromRgb(
-        inhalt_.Absaetze()[zeilen_[static_cast<size_t>(i)].absatz].farben.front().farbe));
-    maler.drawText(2, y, Zeile(i));
-    y += masse.height();
+  const QRect flaeche = ereignis->rect();
+  maler.fillRect(flaeche, palette().color(QPalette::Base));
+  const int hoehe = Zeilenhoehe();
+  const qreal oberlaenge = QFontMetricsF(Zeichenschrift(), this).ascent();
+  const int64_t erste = verticalScrollBar()->value();
+  const int64_t gesamt = zeilenVor_.back();
+  const qsizetype auswahlVon = AuswahlAnfang();
+  const qsizetype auswahlBis = auswahlVon + AuswahlLaenge();
+  const QPalette::ColorGroup gruppe = hasFocus() ? QPalette::Active : QPalette::Inactive;
+  const QColor hinterlegt = palette().color(gruppe, QPalette::Highlight);
+  const QColor hervorgehoben = palette().color(gruppe, QPalette::HighlightedText);
+  maler.setFont(Zeichenschrift());
+
+  const int64_t bis = std::min(gesamt, erste + flaeche.bottom() / hoehe + 1);
+  for (int64_t zeile = erste + std::max(0, flaeche.top()) / hoehe; zeile < bis; ++zeile) {
+    const Zeilenort ort = ZeileBei(zeile);
+    const Absatz& absatz = inhalt_.Absaetze()[ort.absatz];
+    const qsizetype vorn = zeichenVor_[ort.absatz];
+    const qsizetype anfang = ZeilenAnfang(ort);
+    const qsizetype ende = ZeilenEnde(ort);
+    const qreal y = static_cast<qreal>((zeile - erste) * hoehe);
+    const qsizetype markiertVon = std::clamp(auswahlVon - vorn, anfang, ende);
+    const qsizetype markiertBis = std::clamp(auswahlBis - vorn, anfang, ende);
+    size_t lauf = 0;
+    qreal x = kInnenrand;
+    // In Stücken gleicher Farbe und gleicher Auswahl, jedes an seiner berechneten Stelle.
+    for (qsizetype stelle = anfang; stelle < ende;) {
+      while (lauf + 1 < absatz.farben.size() && absatz.farben[lauf + 1].anfang <= stelle) ++lauf;
+      qsizetype naechste =
+          lauf + 1 < absatz.farben.size() ? std::min(ende, absatz.farben[lauf + 1].anfang) : ende;
+      if (stelle < markiertVon)
+        naechste = std::min(naechste, markiertVon);
+      else if (stelle < markiertBis)
+        naechste = std::min(naechste, markiertBis);
+      const bool markiert = stelle >= markiertVon && stelle < markiertBis;
+      const qreal breite = breiten_->Summe(absatz.text, stelle, naechste);
+      if (markiert) maler.fillRect(QRectF(x, y, breite, hoehe), hinterlegt);
+      maler.setPen(markiert ? hervorgehoben : QColor::fromRgb(absatz.farben[lauf].farbe));
+      maler.drawText(QPointF(x, y + oberlaenge),
+                     Malbar(absatz.text.mid(stelle, naechste - stelle)));
+      x += breite;
+      stelle = naechste;
+    }
+    // Ein markiertes Absatzende zeigt sich als schmales Feld hinter der Zeile.
+    const qsizetype trenner = vorn + absatz.text.size();
+    if (ende == absatz.text.size() && ort.absatz + 1 < inhalt_.Absaetze().size() &&
+        trenner >= auswahlVon && trenner < auswahlBis)
+      maler.fillRect(QRectF(x, y, breiten_->Breite(QStringLiteral(" "), 0), hoehe), hinterlegt);
+  }
+
+  if (hasFocus() && AuswahlLaenge() == 0) {
+    const int64_t zeile = ZeileDerPosition(cursor_, cursorAmEnde_) - erste;
+    if (zeile >= 0 && zeile * hoehe < viewport()->height()) {
+      const qreal x = std::round(XDerPosition(cursor_, cursorAmEnde_));
+      maler.setPen(palette().color(QPalette::Text));
+      maler.drawLine(QPointF(x, static_cast<qreal>(zeile * hoehe)),
+                     QPointF(x, static_cast<qreal>(zeile * hoehe + hoehe - 1)));
+    }
   }
 }
 

@@ -2,18 +2,61 @@
 
 #include <QAbstractScrollArea>
 #include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QString>
+#include <array>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/AusgabeInhalt.h"
 #include "platform/Farben.h"
 
+class QMenu;
+
 namespace plattform {
+
+// Vorschubbreiten der Zeichen einer Schrift, einzeln nachgeschlagen: Latin-1 aus einer Tafel,
+// alles andere aus einem Zwischenspeicher. Die Schrift muss ohne Unterschneidung und ohne
+// Ligaturen setzen, damit die Summe der Einzelbreiten dem gemalten Text entspricht.
+class Zeichenbreiten {
+ public:
+  // Mit `geraet` gelten dessen Auflösung und Maße, wie beim Malen darauf.
+  explicit Zeichenbreiten(const QFont& schrift, const QPaintDevice* geraet = nullptr);
+  // Jedes Zeichen gleich breit (ein Surrogatpaar zählt als eines); für Tests des Umbruchs.
+  static Zeichenbreiten Fest(qreal breite);
+  // Breite des Zeichens an `index`; ein Surrogatpaar zählt ganz beim ersten Teil.
+  qreal Breite(const QString& text, qsizetype index) const {
+    const char16_t zeichen = text.at(index).unicode();
+    if (zeichen < latin1_.size()) return latin1_[zeichen];
+    return Seltene(text, index);
+  }
+  qreal Summe(const QString& text, qsizetype von, qsizetype bis) const;
+
+ private:
+  Zeichenbreiten() = default;
+  qreal Seltene(const QString& text, qsizetype index) const;
+  std::optional<QFontMetricsF> masse_;
+  qreal fest_ = 0;
+  std::array<qreal, 256> latin1_{};
+  mutable QHash<char32_t, qreal> weitere_;
+};
+
+// Bricht einen Absatz in einem Durchgang auf `breite` um, wie ein Rich-Text-Feld: nach dem
+// letzten Leerzeichen, das noch passt; Leerzeichen am Zeilenende dürfen über den Rand ragen.
+// Ein Wort, das allein breiter ist als die Zeile, wird an beliebiger Stelle getrennt.
+// Ergebnis: die Anfänge der Anzeigezeilen im Absatz, der erste 0, nie leer.
+std::vector<qsizetype> Umbrechen(const QString& text, const Zeichenbreiten& breiten, qreal breite);
 
 // Das schreibgeschützte Rich-Text-Ausgabefeld. Lange Zeilen werden an der Breite des Felds
 // umbrochen; "Zeilen" sind immer die angezeigten Zeilen nach dem Umbruch, eine leere letzte
 // Zeile zählt nicht. Positionen zählen Zeichen ab 0, zwischen Absätzen ein Trennzeichen.
+//
+// Jeder Absatz hat mindestens eine Anzeigezeile (ein leerer genau eine); ein geleertes Feld hat
+// keine. Der Text einer umbrochenen Zeile enthält die Leerzeichen, nach denen umbrochen wurde,
+// so dass die Zeilen eines Absatzes aneinandergehängt genau den Absatz ergeben.
 class TAusgabe : public QAbstractScrollArea {
   Q_OBJECT
 
@@ -24,50 +67,123 @@ class TAusgabe : public QAbstractScrollArea {
   void Leeren();
   // Farbe des ab jetzt geschriebenen Texts.
   void SetzeSchreibfarbe(Farbe farbe);
+  Farbe Schreibfarbe() const { return schreibfarbe_; }
+  // Die Schriftfarbe des Felds: gilt für Text, der vor jedem SetzeSchreibfarbe geschrieben oder
+  // als reiner Text geladen wird.
+  void SetzeGrundfarbe(Farbe farbe);
+  Farbe Grundfarbe() const { return grundfarbe_; }
   // Hängt eine Zeile an; ein CR, LF oder CR LF darin beginnt einen neuen Absatz.
   void ZeileAnhaengen(const QString& text);
 
   int32_t Zeilenzahl() const;
   // Text der angezeigten Zeile; außerhalb des Bereichs der leere Text.
   QString Zeile(int32_t index) const;
-  // Löscht die angezeigte Zeile samt ihrem Umbruch; außerhalb des Bereichs geschieht nichts.
+  // Löscht die angezeigte Zeile samt ihrem Umbruch, also alles bis zum Anfang der nächsten
+  // Zeile (ist sie die letzte ihres Absatzes, auch das Trennzeichen dahinter, und der Rest des
+  // Absatzes verbindet sich mit dem nächsten). Die letzte Zeile des Felds nimmt stattdessen das
+  // Trennzeichen davor mit. Außerhalb des Bereichs geschieht nichts.
   void ZeileLoeschen(int32_t index);
 
-  // Auswahl nach Zeichenposition und Länge.
+  // Auswahl nach Zeichenposition und Länge, auf den Inhalt gekappt; die Schreibmarke steht
+  // danach am Ende der Auswahl.
   void Markiere(qsizetype anfang, qsizetype laenge);
   void SetzeAuswahlfarbe(Farbe farbe);
   // Setzt die Schreibmarke; nichts bleibt ausgewählt.
   void SetzeCursor(qsizetype position);
   qsizetype AuswahlAnfang() const;
   qsizetype AuswahlLaenge() const;
+  qsizetype CursorPosition() const { return cursor_; }
+  QString AusgewaehlterText() const;
+  // Legt die Auswahl in die Zwischenablage, Absatzgrenzen als "\n".
+  void Kopieren() const;
+  void AllesMarkieren();
 
   // Der ganze Inhalt, für Speichern und Laden.
   const AusgabeInhalt& Inhalt() const { return inhalt_; }
   void ErsetzeInhalt(std::vector<Absatz> absaetze);
+  // Reiner Text in der Grundfarbe; CR LF, LF und CR beenden je eine Zeile.
+  void ErsetzeInhaltDurchText(const QString& text);
 
   // Die Schrift des Felds; ihre Größe in Punkten bei 96 dpi, gerundet.
   QFont Schrift() const { return font(); }
   QString SchriftName() const;
   int SchriftPunkte() const;
+  // Die Schrift, mit der gemessen und gemalt wird: ohne Unterschneidung und Ligaturen.
+  QFont Zeichenschrift() const;
+
+  // Die Breite, an der umbrochen wird, auch solange das Feld nie gezeigt wurde.
+  qreal Umbruchbreite() const;
+  int32_t ErsteSichtbareZeile() const;
+  // Das Kontextmenü, wie es ein Rechtsklick zeigt (für Tests einzeln greifbar).
+  std::unique_ptr<QMenu> ErzeugeKontextmenue();
 
  protected:
   void paintEvent(QPaintEvent* ereignis) override;
   void resizeEvent(QResizeEvent* ereignis) override;
+  void changeEvent(QEvent* ereignis) override;
+  void keyPressEvent(QKeyEvent* ereignis) override;
+  void mousePressEvent(QMouseEvent* ereignis) override;
+  void mouseMoveEvent(QMouseEvent* ereignis) override;
+  void mouseReleaseEvent(QMouseEvent* ereignis) override;
+  void mouseDoubleClickEvent(QMouseEvent* ereignis) override;
+  void contextMenuEvent(QContextMenuEvent* ereignis) override;
+  void focusInEvent(QFocusEvent* ereignis) override;
+  void focusOutEvent(QFocusEvent* ereignis) override;
+  void scrollContentsBy(int dx, int dy) override;
 
  private:
-  struct Anzeigezeile {
+  struct Ort {
     size_t absatz;
-    qsizetype anfang;  // im Absatz
-    qsizetype laenge;
+    qsizetype index;  // im Absatz; == Länge heißt: auf dem Trennzeichen dahinter
   };
-  void NeuUmbrechen();
-  qsizetype PositionDerZeile(int32_t index) const;
+  struct Zeilenort {
+    size_t absatz;
+    size_t zeile;  // im Absatz
+  };
+
+  // Der Umbruch ist ein Zwischenspeicher; er folgt Schrift und Breite bei jedem Zugriff.
+  void Sicherstellen() const;
+  void AllesUmbrechen() const;
+  void SummenAb(size_t absatz) const;
+  void Angehaengt(size_t vorher);
+  void NachAenderung();
+
+  Zeilenort ZeileBei(int64_t zeile) const;
+  qsizetype ZeilenAnfang(const Zeilenort& ort) const;  // im Absatz
+  qsizetype ZeilenEnde(const Zeilenort& ort) const;
+  Ort OrtBei(qsizetype position) const;
+  int64_t ZeileDerPosition(qsizetype position, bool amEnde) const;
+  qsizetype Gesamtlaenge() const;
+
+  int Zeilenhoehe() const;
+  int SichtbareZeilen() const;
+  void RollbalkenAnpassen() const;
+  void ZeigeCursor();
+  qsizetype PositionBeiPunkt(QPointF punkt, bool* amEnde) const;
+  qreal XDerPosition(qsizetype position, bool amEnde) const;
+  void BewegeCursor(qsizetype position, bool erweitern, bool amEnde = false);
+  QChar ZeichenBei(qsizetype position) const;  // Absatzende als '\n'
+  qsizetype Wortanfang(qsizetype position) const;
+  qsizetype Wortende(qsizetype position) const;
 
   AusgabeInhalt inhalt_;
-  std::vector<Anzeigezeile> zeilen_;
+  Farbe grundfarbe_ = clBlack;
   Farbe schreibfarbe_ = clBlack;
-  qsizetype auswahlAnfang_ = 0;
-  qsizetype auswahlLaenge_ = 0;
+  bool schreibfarbeGesetzt_ = false;
+  qsizetype anker_ = 0;
+  qsizetype cursor_ = 0;
+  // Die Schreibmarke steht am Ende ihrer Zeile statt am Anfang der nächsten (gleiche Position).
+  bool cursorAmEnde_ = false;
+  std::optional<qreal> zielX_;  // für Auf und Ab über kurze Zeilen hinweg
+
+  mutable std::optional<Zeichenbreiten> breiten_;
+  mutable qreal umbruchbreite_ = -1;
+  // Je Absatz die Anfänge seiner Anzeigezeilen.
+  mutable std::vector<std::vector<qsizetype>> umbruch_;
+  // Je Absatz seine erste Anzeigezeile und seine erste Position; ein Eintrag mehr am Ende.
+  mutable std::vector<int64_t> zeilenVor_{0};
+  mutable std::vector<qsizetype> zeichenVor_{0};
+  int randUndBalken_ = 0;
 };
 
 }  // namespace plattform

@@ -29,6 +29,34 @@ void Absatz::Faerben(qsizetype von, qsizetype bis, Farbe farbe) {
     if (farben.empty() || farben.back().farbe != lauf.farbe) farben.push_back(lauf);
 }
 
+void Absatz::Ordnen() {
+  const Farbe vorne = farben.empty() ? clBlack : farben.front().farbe;
+  for (Farblauf& lauf : farben) lauf.anfang = std::max<qsizetype>(lauf.anfang, 0);
+  std::stable_sort(farben.begin(), farben.end(),
+                   [](const Farblauf& a, const Farblauf& b) { return a.anfang < b.anfang; });
+  std::vector<Farblauf> neu;
+  neu.reserve(farben.size());
+  for (const Farblauf& lauf : farben) {
+    if (lauf.anfang >= text.size() && !neu.empty()) break;
+    // Von mehreren Läufen an derselben Stelle gilt der letzte.
+    if (!neu.empty() && neu.back().anfang == lauf.anfang)
+      neu.back() = lauf;
+    else
+      neu.push_back(lauf);
+  }
+  farben.clear();
+  for (Farblauf lauf : neu) {
+    if (farben.empty()) lauf.anfang = 0;
+    if (farben.empty() || farben.back().farbe != lauf.farbe) farben.push_back(lauf);
+  }
+  if (farben.empty()) farben.push_back({0, vorne});
+}
+
+void AusgabeInhalt::Ersetzen(std::vector<Absatz> absaetze) {
+  absaetze_ = std::move(absaetze);
+  for (Absatz& absatz : absaetze_) absatz.Ordnen();
+}
+
 void AusgabeInhalt::AbsatzAnhaengen(QString text, Farbe farbe) {
   absaetze_.emplace_back(std::move(text), farbe);
 }
@@ -56,9 +84,21 @@ AusgabeInhalt::Stelle AusgabeInhalt::StelleBei(qsizetype position) const {
   return {absaetze_.size() - 1, absaetze_.back().text.size()};
 }
 
-void AusgabeInhalt::Faerben(qsizetype anfang, qsizetype laenge, Farbe farbe) {
+namespace {
+// Der Schnitt von [anfang, anfang + laenge) mit [0, gesamt]; die Summe darf nicht überlaufen.
+std::pair<qsizetype, qsizetype> Kappen(qsizetype anfang, qsizetype laenge, qsizetype gesamt) {
+  if (laenge <= 0 || anfang >= gesamt) return {0, 0};
+  const qsizetype ende = anfang < 0 ? std::min(gesamt, std::max<qsizetype>(anfang + laenge, 0))
+                         : laenge > gesamt - anfang ? gesamt
+                                                    : anfang + laenge;
+  anfang = std::max<qsizetype>(anfang, 0);
+  return {anfang, std::max(anfang, ende)};
+}
+}  // namespace
+
+void AusgabeInhalt::Faerben(qsizetype position, qsizetype laenge, Farbe farbe) {
   qsizetype beginn = 0;
-  const qsizetype ende = anfang + laenge;
+  const auto [anfang, ende] = Kappen(position, laenge, Laenge());
   for (Absatz& absatz : absaetze_) {
     const qsizetype schluss = beginn + absatz.text.size();
     if (beginn >= ende) break;
@@ -67,11 +107,8 @@ void AusgabeInhalt::Faerben(qsizetype anfang, qsizetype laenge, Farbe farbe) {
   }
 }
 
-void AusgabeInhalt::Loeschen(qsizetype anfang, qsizetype laenge) {
-  const qsizetype gesamt = Laenge();
-  anfang = std::clamp<qsizetype>(anfang, 0, gesamt);
-  const qsizetype ende =
-      std::clamp<qsizetype>(anfang + std::max<qsizetype>(laenge, 0), anfang, gesamt);
+void AusgabeInhalt::Loeschen(qsizetype position, qsizetype laenge) {
+  const auto [anfang, ende] = Kappen(position, laenge, Laenge());
   if (anfang == ende) return;
   const Stelle von = StelleBei(anfang);
   const Stelle bis = StelleBei(ende);
@@ -86,8 +123,11 @@ void AusgabeInhalt::Loeschen(qsizetype anfang, qsizetype laenge) {
   const auto anhaengen = [&neu](Farblauf lauf) {
     if (neu.farben.empty() || neu.farben.back().farbe != lauf.farbe) neu.farben.push_back(lauf);
   };
-  if (bis.index < letzter.text.size() || neu.farben.empty())
+  if (bis.index < letzter.text.size())
     anhaengen({von.index, letzter.FarbeBei(bis.index)});
+  else if (neu.farben.empty())
+    // Bleibt ein leerer Absatz, behält er die Farbe des vorderen.
+    neu.farben.push_back({0, erster.FarbeBei(von.index)});
   for (const Farblauf& lauf : letzter.farben)
     if (lauf.anfang > bis.index) anhaengen({lauf.anfang - bis.index + von.index, lauf.farbe});
 
@@ -96,10 +136,10 @@ void AusgabeInhalt::Loeschen(qsizetype anfang, qsizetype laenge) {
                   absaetze_.begin() + static_cast<std::ptrdiff_t>(bis.absatz) + 1);
 }
 
-QString AusgabeInhalt::Text(qsizetype anfang, qsizetype laenge) const {
+QString AusgabeInhalt::Text(qsizetype position, qsizetype laenge) const {
   QString text;
   qsizetype beginn = 0;
-  const qsizetype ende = anfang + laenge;
+  const auto [anfang, ende] = Kappen(position, laenge, Laenge());
   for (size_t i = 0; i < absaetze_.size() && beginn < ende; ++i) {
     const QString& absatz = absaetze_[i].text;
     const qsizetype von = std::max(anfang, beginn) - beginn;

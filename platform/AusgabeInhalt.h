@@ -28,6 +28,8 @@ struct Absatz {
   Absatz(QString t, Farbe f) : text(std::move(t)), farben{Farblauf{0, f}} {}
 
   Farbe FarbeBei(qsizetype index) const;
+  // Stellt die Regeln für `farben` wieder her (z. B. nach dem Einlesen einer Datei).
+  void Ordnen();
   // Färbt [von, bis) innerhalb des Absatzes.
   void Faerben(qsizetype von, qsizetype bis, Farbe farbe);
   friend bool operator==(const Absatz&, const Absatz&) = default;
@@ -36,7 +38,8 @@ struct Absatz {
 class AusgabeInhalt {
  public:
   const std::vector<Absatz>& Absaetze() const { return absaetze_; }
-  void Ersetzen(std::vector<Absatz> absaetze) { absaetze_ = std::move(absaetze); }
+  // Ordnet die Farbläufe jedes Absatzes, damit kein Aufrufer an ihren Regeln scheitert.
+  void Ersetzen(std::vector<Absatz> absaetze);
   void Leeren() { absaetze_.clear(); }
   bool IstLeer() const { return absaetze_.empty(); }
 

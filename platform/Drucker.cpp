@@ -1,12 +1,10 @@
 #include "platform/Drucker.h"
 
-#include "platform/Laufzeitfehler.h"
+#include "platform/QtDrucker.h"
 #include "platform/QtOberflaeche.h"
 
 namespace plattform {
 
-std::unique_ptr<Drucker> QtOberflaeche::Standarddrucker() {
-  throw Laufzeitfehler(fehlertext::KeinStandarddrucker());
-}
+std::unique_ptr<Drucker> QtOberflaeche::Standarddrucker() { return QtDrucker::Standarddrucker(); }
 
 }  // namespace plattform

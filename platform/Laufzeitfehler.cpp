@@ -26,6 +26,9 @@ QString StreamLadenMisslungen() { return QStringLiteral("Laden des Streams ist m
 QString KeinStandarddrucker() {
   return QStringLiteral("Zur Zeit ist kein Standarddrucker gewählt");
 }
+QString DruckauftragAbgelehnt(const QString& drucker) {
+  return QStringLiteral("Der Drucker %1 hat den Druckauftrag abgelehnt").arg(drucker);
+}
 }  // namespace fehlertext
 
 void WirfDivisionDurchNull() { throw Laufzeitfehler(fehlertext::DivisionDurchNull()); }

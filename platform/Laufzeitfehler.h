@@ -29,6 +29,7 @@ QString DateiNichtOeffenbar(const QString& datei);
 QString StreamSpeichernMisslungen();
 QString StreamLadenMisslungen();
 QString KeinStandarddrucker();
+QString DruckauftragAbgelehnt(const QString& drucker);
 }  // namespace fehlertext
 
 [[noreturn]] void WirfDivisionDurchNull();

@@ -1,0 +1,278 @@
+#include "documents/RichText.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "Leserpruefung.h"
+#include "platform/Laufzeitfehler.h"
+
+using dokumente::DokumentLesen;
+using dokumente::KlartextLesen;
+using dokumente::RtfLesen;
+using dokumente::RtfSchreiben;
+using plattform::Absatz;
+using plattform::clBlack;
+using plattform::clBlue;
+using plattform::clRed;
+using plattform::Farblauf;
+
+namespace {
+
+const dokumente::Schriftangaben kSchrift{QStringLiteral("MS Sans Serif"), 8, true};
+// Die Grundfarbe des Ausgabefelds ist rot; "auto" im RTF und reiner Text bekommen sie.
+constexpr plattform::Farbe kGrund = clRed;
+
+Absatz Gefaerbt(const QString& text, std::vector<Farblauf> farben) {
+  Absatz absatz(text, clBlack);
+  absatz.farben = std::move(farben);
+  return absatz;
+}
+
+std::vector<Absatz> Periodisch17() {
+  return {Gefaerbt(QStringLiteral("1:7=0,142857"), {{0, clBlack}, {6, clBlue}}),
+          Absatz(QStringLiteral("Zirkadenlänge = 6"), clBlack),
+          Absatz(QStringLiteral("Zirkade von der 1-ten bis zur 6-ten Stelle"), clBlack)};
+}
+
+QByteArray Korpusdatei(const QString& name) {
+  QFile datei(QStringLiteral(ZIRKADEN_KORPUS "/") + name);
+  EXPECT_TRUE(datei.open(QIODevice::ReadOnly)) << name.toStdString();
+  return datei.readAll();
+}
+
+std::vector<QString> Texte(const std::vector<Absatz>& absaetze) {
+  std::vector<QString> texte;
+  for (const Absatz& absatz : absaetze) texte.push_back(absatz.text);
+  return texte;
+}
+
+bool LaedtNicht(QByteArrayView daten) {
+  try {
+    DokumentLesen(daten, kGrund);
+  } catch (const plattform::Laufzeitfehler& fehler) {
+    return fehler.Text() == QStringLiteral("Laden des Streams ist mißlungen");
+  }
+  return false;
+}
+
+}  // namespace
+
+TEST(RtfSchreiben, SchreibtKopfSchriftFarbenUndJedenAbsatzMitPar) {
+  const QByteArray erwartet =
+      "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1031{\\fonttbl{\\f0\\fnil\\fcharset0 MS Sans "
+      "Serif;}}\r\n"
+      "{\\colortbl ;\\red0\\green0\\blue0;\\red0\\green0\\blue255;}\r\n"
+      "\\viewkind4\\uc1\\pard\\f0\\fs16\\b\\cf1 1:7=0,\\cf2 142857\\par\r\n"
+      "\\cf1 Zirkadenl\\'e4nge = 6\\par\r\n"
+      "Zirkade von der 1-ten bis zur 6-ten Stelle\\par\r\n"
+      "}\r\n";
+  EXPECT_EQ(RtfSchreiben(Periodisch17(), kSchrift), erwartet);
+
+  const QByteArray normal = RtfSchreiben({}, {QStringLiteral("Arial"), 12, false});
+  EXPECT_TRUE(normal.endsWith("\\pard\\f0\\fs24}\r\n")) << normal.toStdString();
+  EXPECT_EQ(RtfLesen(normal, kGrund), std::vector<Absatz>{});
+}
+
+TEST(RtfSchreiben, MaskiertSonderzeichenUndSchreibtAndereZeichenAlsUnicode) {
+  const QString text = QStringLiteral("a\\b{c}d\te€f") + QChar(0x03A9) + QChar(0x8000) +
+                       QStringLiteral("\U0001F600") + QChar(0x01) + u'9';
+  const QByteArray rtf = RtfSchreiben({Absatz(text, clBlack)}, {QStringLiteral("A;B"), 8, false});
+  EXPECT_TRUE(rtf.contains("{\\f0\\fnil\\fcharset0 A\\'3bB;}")) << rtf.toStdString();
+  EXPECT_TRUE(rtf.contains("a\\\\b\\{c\\}d\\tab e\\'80f\\u937?\\u-32768?\\u-10179?\\u-8704?\\u1?9"))
+      << rtf.toStdString();
+  EXPECT_EQ(RtfLesen(rtf, kGrund), std::vector<Absatz>{Absatz(text, clBlack)});
+}
+
+// Was geschrieben wird, kommt beim Lesen genau so zurück, und zweimal Schreiben gibt dieselben
+// Bytes.
+TEST(RtfSchreiben, InhaltUeberstehtSchreibenUndLesen) {
+  Absatz bunt(QStringLiteral("rot grün blau"), clRed);
+  bunt.Faerben(4, 8, plattform::clGreen);
+  bunt.Faerben(9, 13, clBlue);
+  const std::vector<std::vector<Absatz>> faelle = {
+      {},
+      Periodisch17(),
+      {Absatz(QString(), clBlack)},
+      {Absatz(QStringLiteral("a"), clBlack), Absatz(QString(), clBlue), Absatz(QString(), clBlack)},
+      {bunt, Absatz(QStringLiteral("  führende Leerzeichen, 123 Ziffern"), plattform::clYellow)},
+      {Absatz(QStringLiteral("1:999983=0,") + QString(5000, u'0') + QStringLiteral("1"), clBlack)},
+  };
+  for (const auto& absaetze : faelle) {
+    const QByteArray rtf = RtfSchreiben(absaetze, kSchrift);
+    EXPECT_EQ(RtfLesen(rtf, kGrund), absaetze) << rtf.left(400).toStdString();
+    EXPECT_EQ(RtfSchreiben(absaetze, kSchrift), rtf);
+  }
+}
+
+TEST(RtfLesen, LiestDieMundartDesRichEditFeldsMitUmlaut) {
+  const std::vector<Absatz> gelesen = RtfLesen(Korpusdatei(QStringLiteral("wordpad.Zrk")), kGrund);
+  std::vector<Absatz> erwartet = Periodisch17();
+  erwartet.push_back(erwartet[1]);
+  erwartet.push_back(erwartet[2]);
+  EXPECT_EQ(gelesen, erwartet);
+}
+
+TEST(RtfLesen, LiestRtfAusDerTextverarbeitung) {
+  const std::vector<Absatz> gelesen =
+      RtfLesen(Korpusdatei(QStringLiteral("libreoffice.rtf")), kGrund);
+  std::vector<Absatz> erwartet = Periodisch17();
+  erwartet.push_back(erwartet[1]);
+  erwartet.push_back(erwartet[2]);
+  EXPECT_EQ(gelesen, erwartet);
+}
+
+// Kleine Dokumente, je mit den erwarteten Absatztexten.
+TEST(RtfLesen, VerstehtSteuerwoerterUndUebergehtFremdeZiele) {
+  struct Fall {
+    const char* rtf;
+    std::vector<QString> texte;
+  };
+  const std::vector<Fall> faelle = {
+      {"{\\rtf1 a\\par b}", {"a", "b"}},
+      {"{\\rtf1 a\\par b\\par}", {"a", "b"}},
+      {"{\\rtf1 a\\par\\par}", {"a", ""}},
+      {"{\\rtf1 a\\line b\\\nc\\\r\nd}", {"a", "b", "c", "d"}},
+      {"{\\rtf1 a\\tab b\tc\r\nd\n}", {"a\tb\tcd"}},
+      {"{\\rtf1 \\'e4\\'80\\'9f\\'81\\'4}", {QStringLiteral("ä€Ÿ\u0081")}},
+      {"{\\rtf1\\ansi\\ansicpg1250 \\'8a\\'e8}", {QStringLiteral("Šč")}},
+      {"{\\rtf1\\mac \\'8a}", {QStringLiteral("ä")}},
+      {"{\\rtf1{\\fonttbl{\\f0\\fcharset0 A;}{\\f1\\fcharset238 B;}{\\f2\\fcharset204 C;}}"
+       "\\f0\\'8a\\f1\\'8a\\f2\\'c0}",
+       {QStringLiteral("ŠŠА")}},
+      {"{\\rtf1 \\u8364?\\u-4064?x}", {QStringLiteral("€\uF020x")}},
+      {"{\\rtf1\\uc0\\u8364 x\\uc2\\u8364\\'80\\'80y\\uc1\\u8364?\\par z}", {"€x€y€", "z"}},
+      {"{\\rtf1 \\u8364{\\uc3 a}b}", {QStringLiteral("€ab")}},
+      {"{\\rtf1 \\\\\\{\\}\\~\\_\\-x}", {QStringLiteral("\\{}\u00A0\u2011x")}},
+      {"{\\rtf1 \\emdash\\endash\\bullet\\lquote\\rquote\\ldblquote\\rdblquote}",
+       {QStringLiteral("—–•‘’“”")}},
+      {"{\\rtf1{\\*\\generator x}{\\*\\unbekannt {tief {tiefer}} x}a}", {"a"}},
+      {"{\\rtf1{\\stylesheet{\\s0 Normal;}}{\\info{\\title T}{\\author A}}b}", {"b"}},
+      {"{\\rtf1{\\pict\\wmetafile8 0a0b\\bin3 }}}}c}", {"c"}},
+      {"{\\rtf1{\\object{\\*\\objdata 01}{\\result x}}d}", {"d"}},
+      {"{\\rtf1 {\\field{\\*\\fldinst HYPERLINK \"u\"}{\\fldrslt Verweis}}}", {"Verweis"}},
+      {"{\\rtf1 a{\\v versteckt}b\\v c\\v0 d\\v e\\plain f}", {"abdf"}},
+      {"{\\rtf1 \\unbekanntesWort123 a\\b\\i\\fs20 b}", {"ab"}},
+      {"{\\rtf1 a}b\\par c", {"a"}},
+      {"{\\rtf1 a\\", {"a"}},
+  };
+  for (const Fall& fall : faelle)
+    EXPECT_EQ(Texte(RtfLesen(fall.rtf, kGrund)), fall.texte) << fall.rtf;
+}
+
+TEST(RtfLesen, FarbenAusDerFarbtabelleAutoIstDieGrundfarbe) {
+  const auto gelesen = RtfLesen(
+      "{\\rtf1{\\colortbl ;\\red0\\green0\\blue255;\\red0\\green0\\blue0;}"
+      "a\\cf1 b{\\cf2 c}d\\cf0 e\\cf1 f\\plain g\\cf9 h\\cf-1 i\\cf1\\par\\par}",
+      kGrund);
+  ASSERT_EQ(gelesen.size(), 2u);
+  EXPECT_EQ(gelesen[0], Gefaerbt(QStringLiteral("abcdefghi"), {{0, kGrund},
+                                                               {1, clBlue},
+                                                               {2, clBlack},
+                                                               {3, clBlue},
+                                                               {4, kGrund},
+                                                               {5, clBlue},
+                                                               {6, kGrund}}));
+  // Ein leerer Absatz hat die Farbe, die bei seinem \par galt.
+  EXPECT_EQ(gelesen[1], Absatz(QString(), clBlue));
+  // Ohne Farbtabelle ist alles "auto".
+  EXPECT_EQ(RtfLesen("{\\rtf1 \\cf1 x}", kGrund), std::vector<Absatz>{Absatz("x", kGrund)});
+}
+
+// Kaputte und bösartige Dateien enden in einem Ergebnis oder im Ladefehler, nie in einem
+// Absturz; die Zeit bleibt linear (der Fuzzer prüft das mit, hier die bekannten Fälle).
+TEST(RtfLesen, KaputteDateienGebenErgebnisOderLadefehler) {
+  struct Fall {
+    const char* name;
+    QByteArray daten;
+    bool ladefehler;
+    std::vector<QString> texte;
+  };
+  const auto tief = [](int tiefe, const char* innen) {
+    return "{\\rtf1 " + QByteArray(tiefe, '{') + innen + QByteArray(tiefe, '}') + "}";
+  };
+  const std::vector<Fall> faelle = {
+      {"1000 Gruppen tief geht noch", tief(998, "x"), false, {"x"}},
+      {"tausende Gruppen sind zu tief", tief(5000, "x"), true, {}},
+      {"übersprungene Gruppen dürfen beliebig tief sein",
+       "{\\rtf1{\\*\\x " + QByteArray(200000, '{') + QByteArray(200000, '}') + "}ok}",
+       false,
+       {"ok"}},
+      {"abgeschnitten",
+       "{\\rtf1{\\colortbl ;\\red0\\green0\\blue255;}\\cf1 abgeschni",
+       false,
+       {"abgeschni"}},
+      {"abgeschnitten im Ziel", "{\\rtf1 a\\par{\\info{\\title ", false, {"a"}},
+      {"endloses Steuerwort", "{\\rtf1 \\" + QByteArray(100000, 'a') + " b}", false, {"b"}},
+      {"endlose Zahl",
+       "{\\rtf1{\\colortbl ;\\red0;}\\cf" + QByteArray(100000, '9') + " a\\u" +
+           QByteArray(50, '9') + "b\\uc" + QByteArray(30, '9') + " \\u65c}",
+       false,
+       {"abA"}},
+      {"\\bin hinter dem Ende", "{\\rtf1 a{\\pict\\bin999999999 xyz", false, {"a"}},
+      {"\\bin mit Klammern", "{\\rtf1 a{\\pict\\bin4 }}{{}b}", false, {"ab"}},
+      {"NUL-Bytes", QByteArray("{\\rtf1 a\0b\\'00c\\par\0}\0", 21), false, {"abc"}},
+      {"nur der Anfang", "{\\rtf", false, {}},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    if (fall.ladefehler) {
+      EXPECT_TRUE(LaedtNicht(fall.daten));
+    } else {
+      EXPECT_EQ(Texte(RtfLesen(fall.daten, kGrund)), fall.texte);
+    }
+  }
+}
+
+TEST(RtfLesen, ZuGrosseOderZuLangeDateienSindEinLadefehler) {
+  QByteArray gross(dokumente::kGroessteDatei + 1, 'a');
+  EXPECT_TRUE(LaedtNicht(gross));
+  gross.replace(0, 6, "{\\rtf1");
+  EXPECT_TRUE(LaedtNicht(gross));
+  // Mehr Absätze, als das Ausgabefeld nimmt
+  QByteArray viele = "{\\rtf1 ";
+  for (std::size_t i = 0; i <= dokumente::kMeisteAbsaetze; ++i) viele += "\\par";
+  EXPECT_TRUE(LaedtNicht(viele));
+  EXPECT_TRUE(LaedtNicht(QByteArray(static_cast<qsizetype>(dokumente::kMeisteAbsaetze) + 1, '\n')));
+}
+
+TEST(KlartextLesen, ErkenntUtf8SonstWindows1252UndJedesZeilenende) {
+  struct Fall {
+    QByteArray daten;
+    std::vector<QString> texte;
+  };
+  const std::vector<Fall> faelle = {
+      {"", {}},
+      {"\n", {""}},
+      {"a\r\nb\nc\rd", {"a", "b", "c", "d"}},
+      {"a\r\rb\n\n", {"a", "", "b", ""}},
+      {"Zirkadenl\xc3\xa4nge", {QStringLiteral("Zirkadenlänge")}},
+      {"\xef\xbb\xbf\xc3\xa4\r\n", {QStringLiteral("ä")}},
+      {"Zirkadenl\xe4nge\r\n\x80", {QStringLiteral("Zirkadenlänge"), QStringLiteral("€")}},
+      {"\xef\xbb\xbf\xe4", {QStringLiteral("ï»¿ä")}},
+      {"\xc3", {QStringLiteral("Ã")}},
+      {QByteArray("a\0b\n\0", 5), {"ab", ""}},
+  };
+  for (const Fall& fall : faelle) {
+    const auto gelesen = KlartextLesen(fall.daten, kGrund);
+    EXPECT_EQ(Texte(gelesen), fall.texte) << fall.daten.toStdString();
+    for (const Absatz& absatz : gelesen)
+      EXPECT_EQ(absatz.farben, (std::vector<Farblauf>{{0, kGrund}}));
+  }
+}
+
+TEST(DokumentLesen, NurWasMitRtfBeginntIstRtf) {
+  EXPECT_EQ(Texte(DokumentLesen("{\\rtf1 a}", kGrund)), std::vector<QString>{"a"});
+  EXPECT_EQ(Texte(DokumentLesen(" {\\rtf1 a}", kGrund)), std::vector<QString>{" {\\rtf1 a}"});
+  EXPECT_EQ(Texte(DokumentLesen("{\\RTF1 a}", kGrund)), std::vector<QString>{"{\\RTF1 a}"});
+}
+
+// Jede Datei des Fuzzer-Korpus, auch jeder frühere Fund, muss die Prüfung des Lesers bestehen.
+TEST(DokumentLesen, JedeDateiDesKorpusBestehtDiePruefung) {
+  const QDir korpus(QStringLiteral(ZIRKADEN_KORPUS));
+  const QStringList dateien = korpus.entryList(QDir::Files, QDir::Name);
+  ASSERT_FALSE(dateien.isEmpty());
+  for (const QString& name : dateien)
+    EXPECT_EQ(PruefeLeser(Korpusdatei(name)), "") << name.toStdString();
+}

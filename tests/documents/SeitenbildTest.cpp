@@ -1,0 +1,134 @@
+#include "documents/Seitenbild.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include "platform/Laufzeitfehler.h"
+
+using ausdruck::Seitenbild;
+using ausdruck::Textstelle;
+
+namespace ausdruck {
+void PrintTo(const Textstelle& stelle, std::ostream* aus) {
+  *aus << "(" << stelle.x << ", " << stelle.y << ", \"" << stelle.text.toStdString() << "\")";
+}
+}  // namespace ausdruck
+
+namespace {
+
+// A4 bei 600 dpi, bedruckbarer Bereich.
+constexpr int SeiteBei600 = 6600;
+
+struct Zeilen {
+  QStringList texte;
+  mutable int gefragt = 0;
+  std::function<QString(int32_t)> Quelle() const {
+    return [this](int32_t i) {
+      ++gefragt;
+      return texte.value(i);
+    };
+  }
+};
+
+}  // namespace
+
+struct SeitenFall {
+  const char* name;
+  QStringList zeilen;
+  QString caption;
+  int punkte;
+  std::vector<Textstelle> erwartet;
+  friend void PrintTo(const SeitenFall& fall, std::ostream* aus) { *aus << fall.name; }
+};
+
+class SeitenbildFall : public ::testing::TestWithParam<SeitenFall> {};
+
+TEST_P(SeitenbildFall, SetztUeberschriftZeilenLeerzeileUndBeschriftung) {
+  const SeitenFall& fall = GetParam();
+  const Zeilen zeilen{fall.zeilen};
+  EXPECT_EQ(Seitenbild(static_cast<int32_t>(fall.zeilen.size()), zeilen.Quelle(), fall.caption,
+                       fall.punkte, SeiteBei600),
+            fall.erwartet);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ergebnisse, SeitenbildFall,
+    ::testing::Values(
+        SeitenFall{
+            "Periodisch",
+            {"1:7=0,142857", "Zirkadenlänge = 6", "Zirkade von der 1-ten bis zur 6-ten Stelle"},
+            "Zirkadenlänge = 6\rZirkade von der 1-ten bis zur 6-ten Stelle",
+            8,
+            {{150, 90, "Dezimalbruch"},
+             {100, 200, "1:7=0,142857"},
+             {100, 280, "Zirkadenlänge = 6"},
+             {100, 360, "Zirkade von der 1-ten bis zur 6-ten Stelle"},
+             {100, 520, "Zirkadenlänge = 6 Zirkade von der 1-ten bis zur 6-ten Stelle"}}},
+        SeitenFall{"Abbrechend",
+                   {"1:8=0,125", "abbrechender Dezimalbruch der Länge 3"},
+                   "abbrechender Dezimalbruch der Länge 3",
+                   8,
+                   {{150, 90, "Dezimalbruch"},
+                    {100, 200, "1:8=0,125"},
+                    {100, 280, "abbrechender Dezimalbruch der Länge 3"},
+                    {100, 440, "abbrechender Dezimalbruch der Länge 3"}}},
+        SeitenFall{"EineZeile",
+                   {"1:3=0,3"},
+                   "Ergebnis",
+                   8,
+                   {{150, 90, "Dezimalbruch"}, {100, 200, "1:3=0,3"}, {100, 360, "Ergebnis"}}},
+        // Nur das erste CR wird zum Leerzeichen; der Abstand folgt der Schriftgröße.
+        SeitenFall{
+            "NurErstesCrGrosseSchrift",
+            {"a", "b"},
+            "a\rb\rc",
+            12,
+            {{150, 90, "Dezimalbruch"}, {100, 200, "a"}, {100, 320, "b"}, {100, 560, "a b\rc"}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Seitenbild, ZeilenUnterDemSeitenendeKommenNichtAufsPapier) {
+  Zeilen zeilen;
+  for (int i = 0; i < 100; ++i) zeilen.texte << QString::number(i);
+  // Oberkanten 200, 280, ..., 680 liegen über 700; 760 nicht mehr.
+  const auto seite = Seitenbild(100, zeilen.Quelle(), "Ergebnis", 8, 700);
+  ASSERT_EQ(seite.size(), 1u + 7u);
+  EXPECT_EQ(seite.back(), (Textstelle{100, 680, "6"}));
+  EXPECT_EQ(zeilen.gefragt, 7);
+}
+
+TEST(Seitenbild, BeschriftungNurWennIhreOberkanteAufDerSeiteLiegt) {
+  const Zeilen zeilen{{"1:8=0,125", "abbrechender Dezimalbruch der Länge 3"}};
+  // Die Beschriftung stünde bei 440.
+  EXPECT_EQ(Seitenbild(2, zeilen.Quelle(), "x", 8, 441).back(), (Textstelle{100, 440, "x"}));
+  EXPECT_EQ(Seitenbild(2, zeilen.Quelle(), "x", 8, 440).back().y, 280);
+}
+
+TEST(Seitenbild, HoertBeiDer16BitGrenzeAuf) {
+  // Wie 1:999983 im Ausgabefeld: rund 13000 angezeigte Zeilen, eine Seite höher als 65535.
+  Zeilen zeilen;
+  const auto seite = Seitenbild(13000, zeilen.Quelle(), "x", 8, 100000);
+  // 200 + 816 * 80 = 65480 ist die letzte Position; 65560 passt nicht mehr in 16 Bit.
+  ASSERT_EQ(seite.size(), 1u + 817u);
+  EXPECT_EQ(seite.back().y, 65480);
+  EXPECT_EQ(zeilen.gefragt, 817);
+}
+
+TEST(Seitenbild, DerZeilenzaehlerZaehltHoechstens65536Zeilen) {
+  // Eine Schrift, die auf 0 Punkte gerundet ist, setzt alle Zeilen auf dieselbe Höhe.
+  Zeilen zeilen;
+  const auto seite = Seitenbild(100000, zeilen.Quelle(), "x", 0, 6600);
+  EXPECT_EQ(zeilen.gefragt, 65536);
+  EXPECT_EQ(seite.size(), 1u + 65536u + 1u);
+}
+
+TEST(Seitenbild, ZeilenabstandJenseits16BitIstEinUeberlauf) {
+  const Zeilen zeilen{{"1"}};
+  EXPECT_EQ(Seitenbild(1, zeilen.Quelle(), "x", 6553, 6600).size(), 2u);
+  try {
+    Seitenbild(1, zeilen.Quelle(), "x", 6554, 6600);
+    FAIL() << "kein Fehler";
+  } catch (const plattform::Laufzeitfehler& fehler) {
+    EXPECT_EQ(fehler.Text(), "Integerüberlauf");
+  }
+}
