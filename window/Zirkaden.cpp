@@ -88,8 +88,7 @@ TZirkade::TZirkade(QWidget* eltern) : QMainWindow(eltern) {
   Ausgabe = new plattform::TAusgabe(flaeche);
   Ausgabe->setGeometry(200, 48, 473, 169);
   Ausgabe->setFont(Schrift(QStringLiteral("MS Sans Serif"), 11));
-  // TODO: SetzeGrundfarbe, sobald das Ausgabefeld sie hat.
-  Faerben(Ausgabe, QPalette::Text, plattform::clRed);
+  Ausgabe->SetzeGrundfarbe(plattform::clRed);
 
   // Der Bildschirmleser nennt die Felder bei ihrem Namen.
   LabelZaehler->setBuddy(EditZaehler);

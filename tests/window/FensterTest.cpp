@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -26,8 +27,8 @@ namespace {
 // Ein sichtbares, aktives Hauptfenster, wie das Programm es zeigt.
 class Fenster : public ::testing::Test {
  protected:
+  static void SetUpTestSuite() { fenster::AnwendungEinrichten(*qApp); }
   void SetUp() override {
-    fenster::SchriftenErsetzen();
     zirkade = std::make_unique<TZirkade>();
     zirkade->show();
     zirkade->activateWindow();
@@ -46,6 +47,14 @@ QString TextVon(QWidget* komponente) {
   if (auto* beschriftung = qobject_cast<TBeschriftung*>(komponente)) return beschriftung->Caption();
   if (auto* feld = qobject_cast<QLineEdit*>(komponente)) return feld->text();
   return {};
+}
+
+// Die Schriftfarbe: beim Ausgabefeld die Grundfarbe, bei Feldern die des Texts.
+QColor FarbeVon(QWidget* komponente) {
+  if (auto* ausgabe = qobject_cast<TAusgabe*>(komponente))
+    return QColor::fromRgb(ausgabe->Grundfarbe());
+  if (qobject_cast<QLineEdit*>(komponente)) return komponente->palette().color(QPalette::Text);
+  return komponente->palette().color(QPalette::WindowText);
 }
 
 // Ob im Bild ein Pixel nahe an der Farbe liegt (Kanten sind geglättet, die Mitte der
@@ -90,83 +99,39 @@ TEST_F(Fenster, KomponentenStehenWieBeschrieben) {
   struct Komponente {
     QWidget* widget;
     QRect platz;
-    QString text;
-    QString schrift;
-    QString ersatz;  // womit gezeichnet wird
+    const char* text;
+    const char* schrift;
     int pixel;
-    QPalette::ColorRole rolle;
     Farbe farbe;
   };
-  const QString arial = QStringLiteral("Arial");
-  const QString liberation = QStringLiteral("Liberation Sans");
+  // clang-format off
   const std::vector<Komponente> tabelle = {
-      {zirkade->LabelZaehler,
-       {46, 12, 47, 19},
-       QStringLiteral("Zähler"),
-       arial,
-       liberation,
-       16,
-       QPalette::WindowText,
-       clGreen},
-      {zirkade->LabelNenner,
-       {38, 60, 56, 19},
-       QStringLiteral("Nenner"),
-       arial,
-       liberation,
-       16,
-       QPalette::WindowText,
-       clRed},
-      {zirkade->LabelErg,
-       {16, 224, 69, 19},
-       QStringLiteral("Ergebnis"),
-       arial,
-       liberation,
-       16,
-       QPalette::WindowText,
-       clYellow},
-      {zirkade->LabelOben,
-       {324, 16, 224, 24},
-       QStringLiteral("nur für Mathe A - Kurs"),
-       QStringLiteral("Kids"),
-       QStringLiteral("Comic Neue"),
-       19,
-       QPalette::WindowText,
-       clBlue},
-      {zirkade->EditZaehler,
-       {108, 8, 73, 27},
-       QStringLiteral("1"),
-       arial,
-       liberation,
-       16,
-       QPalette::Text,
-       clGreen},
-      {zirkade->EditNenner,
-       {108, 56, 73, 27},
-       QStringLiteral("109"),
-       arial,
-       liberation,
-       16,
-       QPalette::Text,
-       clRed},
-      {zirkade->Ausgabe,
-       {200, 48, 473, 169},
-       QString(),
-       QStringLiteral("MS Sans Serif"),
-       liberation,
-       11,
-       QPalette::Text,
-       clRed},
+      {zirkade->LabelZaehler, {46, 12, 47, 19},    "Zähler",                 "Arial",         16, clGreen},
+      {zirkade->LabelNenner,  {38, 60, 56, 19},    "Nenner",                 "Arial",         16, clRed},
+      {zirkade->LabelErg,     {16, 224, 69, 19},   "Ergebnis",               "Arial",         16, clYellow},
+      {zirkade->LabelOben,    {324, 16, 224, 24},  "nur für Mathe A - Kurs", "Kids",          19, clBlue},
+      {zirkade->EditZaehler,  {108, 8, 73, 27},    "1",                      "Arial",         16, clGreen},
+      {zirkade->EditNenner,   {108, 56, 73, 27},   "109",                    "Arial",         16, clRed},
+      {zirkade->Ausgabe,      {200, 48, 473, 169}, "",                       "MS Sans Serif", 11, clRed},
+  };
+  // clang-format on
+  // Gezeichnet wird mit dem Ersatz; die Komponenten behalten den Namen.
+  const std::map<QString, QString> ersatz = {
+      {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")},
+      {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")},
+      {QStringLiteral("Kids"), QStringLiteral("Comic Neue")},
   };
   for (const Komponente& k : tabelle) {
-    SCOPED_TRACE(k.widget->metaObject()->className() + (" " + k.text.toStdString()));
+    SCOPED_TRACE(k.widget->metaObject()->className() + std::string(" ") + k.text);
+    const QString schrift = QString::fromUtf8(k.schrift);
     EXPECT_EQ(k.widget->parentWidget(), zirkade->centralWidget());
     EXPECT_EQ(k.widget->geometry(), k.platz);
-    EXPECT_EQ(TextVon(k.widget), k.text);
-    EXPECT_EQ(k.widget->font().family(), k.schrift);
-    EXPECT_EQ(QFontInfo(k.widget->font()).family(), k.ersatz);
+    EXPECT_EQ(TextVon(k.widget), QString::fromUtf8(k.text));
+    EXPECT_EQ(k.widget->font().family(), schrift);
+    EXPECT_EQ(QFontInfo(k.widget->font()).family(), ersatz.at(schrift));
     EXPECT_EQ(k.widget->font().pixelSize(), k.pixel);
     EXPECT_TRUE(k.widget->font().bold());
-    EXPECT_EQ(k.widget->palette().color(k.rolle), QColor::fromRgb(k.farbe));
+    EXPECT_EQ(FarbeVon(k.widget), QColor::fromRgb(k.farbe));
   }
   EXPECT_EQ(zirkade->EditZaehler->maxLength(), 6);
   EXPECT_EQ(zirkade->EditNenner->maxLength(), 6);
@@ -333,8 +298,17 @@ TEST_F(Fenster, ZwischenablageTastenTunNichts) {
   }
 }
 
+TEST_F(Fenster, AnwendungHeisstZirkadenUndSprichtDeutsch) {
+  EXPECT_EQ(QApplication::applicationName(), QStringLiteral("Zirkaden"));
+  EXPECT_EQ(QApplication::applicationDisplayName(), QStringLiteral("Zirkaden"));
+  EXPECT_FALSE(QApplication::windowIcon().isNull());
+  // Qts eigene Texte, etwa in Dateidialogen und Meldungsknöpfen.
+  EXPECT_EQ(QCoreApplication::translate("QFileDialog", "File &name:"),
+            QStringLiteral("Datei&name:"));
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+}
+
 TEST_F(Fenster, EinfuegenUeberDasKontextmenueBleibtBeiSechsZeichen) {
-  ASSERT_TRUE(fenster::QtUebersetzungLaden(*qApp));
   QGuiApplication::clipboard()->setText(QStringLiteral("-3a4567"));
   QLineEdit* feld = zirkade->EditZaehler;
   feld->setText(QStringLiteral("1"));
@@ -414,6 +388,17 @@ TEST_F(Fenster, AltDOeffnetImmerDatei) {
   }
   EXPECT_EQ(drucken.count(), 0);
   EXPECT_TRUE(oberflaeche.meldungen.empty());
+
+  // Mit der Tastatur bleibt Drucken erreichbar: Alt allein, dann D wählt ohne auszuführen,
+  // erst die Eingabetaste führt aus.
+  QTest::keyClick(zirkade->EditZaehler, Qt::Key_Alt, Qt::AltModifier);
+  ASSERT_EQ(QApplication::focusWidget(), zirkade->MainMenu1);
+  for (int mal = 0; mal < 2 && zirkade->MainMenu1->activeAction() != zirkade->Drucken; ++mal)
+    QTest::keyClick(zirkade->MainMenu1, Qt::Key_D);
+  EXPECT_EQ(zirkade->MainMenu1->activeAction(), zirkade->Drucken);
+  EXPECT_EQ(drucken.count(), 0);
+  QTest::keyClick(zirkade->MainMenu1, Qt::Key_Return);
+  EXPECT_EQ(drucken.count(), 1);
 }
 
 TEST_F(Fenster, BeendenMitNeinLaesstAllesStehen) {

@@ -62,6 +62,10 @@ pixel() { "$convert" "$arbeit/start.png" -format "%[fx:int(255*r)],%[fx:int(255*
 [[ $(pixel 5 $((hoehe - 5))) == "0,0,0" ]] || fehler "Fensterfläche nicht schwarz: $(pixel 5 $((hoehe - 5)))"
 [[ $(pixel 680 $((hoehe - 5))) == "0,0,0" ]] || fehler "Fensterfläche rechts unten nicht schwarz"
 
+# In der Mitte des 1024 x 768 großen Bildschirms.
+eval "$(xdotool getwindowgeometry --shell "$fenster")"
+((X == (1024 - breite) / 2 && Y == (768 - hoehe) / 2)) || fehler "nicht mittig: $X,$Y"
+
 xdotool windowfocus --sync "$fenster"
 if [[ -n "$bild" ]]; then
   xdotool key --window "$fenster" alt+r
