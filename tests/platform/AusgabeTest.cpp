@@ -3,7 +3,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTest>
 
 #include "platform/Ausgabe.h"
@@ -278,6 +280,28 @@ TEST_F(Feld, TastaturMarkiertUndStrgCKopiert) {
   EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("abc\n") + Ergebniszeile(300));
 }
 
+TEST_F(Feld, RolltZurSchreibmarke) {
+  ausgabe.ZeileAnhaengen(Ergebniszeile(20000));
+  ausgabe.ZeileAnhaengen(QStringLiteral("ende"));
+  const int32_t zeilen = ausgabe.Zeilenzahl();
+  QScrollBar* balken = ausgabe.verticalScrollBar();
+  const int sichtbar = balken->pageStep();
+  EXPECT_EQ(balken->maximum(), zeilen - sichtbar);
+  EXPECT_EQ(ausgabe.horizontalScrollBar()->maximum(), 0);
+
+  QTest::keyClick(&ausgabe, Qt::Key_PageDown);
+  EXPECT_EQ(ausgabe.ErsteSichtbareZeile(), sichtbar);
+  QTest::keyClick(&ausgabe, Qt::Key_End, Qt::ControlModifier);
+  EXPECT_EQ(ausgabe.CursorPosition(), ausgabe.Inhalt().Laenge());
+  EXPECT_EQ(ausgabe.ErsteSichtbareZeile(), balken->maximum());
+  // Wie nach der Rechnung: die Auswahl reicht ans Ende, die Marke kehrt an den Anfang zurück.
+  ausgabe.Markiere(11, 19989);
+  ausgabe.SetzeCursor(0);
+  EXPECT_EQ(ausgabe.ErsteSichtbareZeile(), 0);
+  QTest::keyClick(&ausgabe, Qt::Key_Down, Qt::ShiftModifier);
+  EXPECT_EQ(ausgabe.AusgewaehlterText(), ausgabe.Zeile(0));
+}
+
 TEST_F(Feld, MausMarkiertVonKlickBisUmschaltKlick) {
   ausgabe.ZeileAnhaengen(Ergebniszeile(300));
   ausgabe.show();
@@ -304,6 +328,45 @@ TEST_F(Feld, KontextmenueKopiertUndMarkiertAlles) {
   EXPECT_EQ(punkte[1]->text(), QStringLiteral("Alles &markieren"));
   punkte[1]->trigger();
   EXPECT_EQ(ausgabe.AusgewaehlterText(), QStringLiteral("eins\nzwei"));
+}
+
+TEST_F(Feld, MaltJedenLaufInSeinerFarbeUndDieAuswahlHinterlegt) {
+  ausgabe.SetzeGrundfarbe(clRed);
+  ausgabe.ZeileAnhaengen(QStringLiteral("rot rot rot"));
+  ausgabe.SetzeSchreibfarbe(clBlack);
+  ausgabe.ZeileAnhaengen(Ergebniszeile(2000));
+  ausgabe.Markiere(12 + 11, 2000 - 11);
+  ausgabe.SetzeAuswahlfarbe(clBlue);
+  ausgabe.SetzeCursor(0);
+  ausgabe.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&ausgabe));
+  const int hoehe = QFontMetrics(ausgabe.Zeichenschrift()).lineSpacing();
+  const QRect flaeche = ausgabe.viewport()->rect();
+
+  // Zählt die Punkte einer Zeile, deren Farbe nahe an `farbe` liegt.
+  const auto punkte = [&](int zeile, QColor farbe, int abstand = 60) {
+    QImage bild(flaeche.size(), QImage::Format_RGB32);
+    ausgabe.viewport()->render(&bild);
+    int anzahl = 0;
+    for (int y = zeile * hoehe; y < (zeile + 1) * hoehe; ++y)
+      for (int x = 0; x < bild.width(); ++x) {
+        const QColor punkt = bild.pixelColor(x, y);
+        anzahl += std::abs(punkt.red() - farbe.red()) <= abstand &&
+                  std::abs(punkt.green() - farbe.green()) <= abstand &&
+                  std::abs(punkt.blue() - farbe.blue()) <= abstand;
+      }
+    return anzahl;
+  };
+  EXPECT_GT(punkte(0, Qt::red), 10);
+  EXPECT_EQ(punkte(0, Qt::blue), 0);
+  EXPECT_GT(punkte(1, Qt::black), 10);  // der schwarze Kopf
+  EXPECT_GT(punkte(2, Qt::blue), 50);
+  EXPECT_EQ(punkte(2, Qt::black), 0);
+
+  const QColor hinterlegt = ausgabe.palette().color(QPalette::Inactive, QPalette::Highlight);
+  EXPECT_EQ(punkte(2, hinterlegt, 0), 0);
+  ausgabe.Markiere(0, 1000);
+  EXPECT_GT(punkte(2, hinterlegt, 0), flaeche.width() * hoehe / 2);
 }
 
 TEST(AusgabeInhalt, FaerbenUndLoeschenUeberAbsatzgrenzen) {
