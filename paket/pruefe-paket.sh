@@ -7,8 +7,13 @@ set -euo pipefail
 cpack_befehl=$1 bau=$2
 arbeit=$(mktemp -d)
 programm=
+installiert=0
+haupt=$BASHPID
 aufraeumen() {
+  # Nur das Skript selbst räumt auf, kein Kindprozess, der die Falle geerbt hat.
+  [[ $BASHPID == "$haupt" ]] || return 0
   [[ -n $programm ]] && kill "$programm" 2>/dev/null
+  [[ $installiert -eq 1 ]] && entfernen
   rm -rf "$arbeit"
 }
 trap aufraeumen EXIT
@@ -51,8 +56,8 @@ entfernen() {
   "${apt_get[@]}" remove zirkaden >"$arbeit/remove.log" 2>&1 ||
     { cat "$arbeit/remove.log" >&2; echo "FEHLER: apt-get remove" >&2; return 1; }
 }
-trap 'aufraeumen; dpkg-query -W zirkaden >/dev/null 2>&1 && entfernen' EXIT
 
+installiert=1
 # --reinstall, weil ein anderer Bau mit derselben Versionsnummer schon installiert sein kann.
 "${apt_get[@]}" install --reinstall "$paket" >"$arbeit/install.log" 2>&1 ||
   { cat "$arbeit/install.log" >&2; echo "FEHLER: apt-get install" >&2; exit 1; }
@@ -73,6 +78,7 @@ else
 fi
 programm=
 
+installiert=0
 entfernen || fehler=1
 [[ ! -e /usr/bin/zirkaden ]] || melde "/usr/bin/zirkaden ist nach apt-get remove noch da"
 exit $fehler
