@@ -98,11 +98,16 @@ class AusgabeZuruecksetzen {
   AusgabeZuruecksetzen& operator=(const AusgabeZuruecksetzen&) = delete;
 
   ~AusgabeZuruecksetzen() {
-    ausgabe_.ErsetzeInhalt(std::move(absaetze_));
-    if (auswahlLaenge_ > 0)
-      ausgabe_.Markiere(auswahlAnfang_, auswahlLaenge_);
-    else
-      ausgabe_.SetzeCursor(cursor_);
+    // Ein Destruktor darf nicht werfen; fehlt selbst dafür der Speicher, bleibt der Inhalt
+    // eben, wie er ist, statt dass das Programm endet.
+    try {
+      ausgabe_.ErsetzeInhalt(std::move(absaetze_));
+      if (auswahlLaenge_ > 0)
+        ausgabe_.Markiere(auswahlAnfang_, auswahlLaenge_);
+      else
+        ausgabe_.SetzeCursor(cursor_);
+    } catch (...) {
+    }
   }
 
  private:

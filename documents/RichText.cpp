@@ -1,5 +1,6 @@
 #include "documents/RichText.h"
 
+#include <QHash>
 #include <QStringDecoder>
 #include <algorithm>
 #include <array>
@@ -117,11 +118,15 @@ class RtfSchreiber {
 
 QByteArray RtfSchreiben(const std::vector<Absatz>& absaetze, const Schriftangaben& schrift) {
   // Farben in der Reihenfolge ihres ersten Auftretens; Eintrag 0 bleibt "auto".
+  // Nachgeschlagen über eine Hashtabelle, damit auch ein geöffneter Inhalt mit sehr vielen
+  // Farben linear geschrieben wird.
   std::vector<Farbe> farben;
-  const auto nummer = [&farben](Farbe farbe) {
-    const auto stelle = std::find(farben.begin(), farben.end(), farbe);
-    if (stelle != farben.end()) return static_cast<long long>(stelle - farben.begin()) + 1;
+  QHash<Farbe, long long> nummern;
+  const auto nummer = [&farben, &nummern](Farbe farbe) {
+    const auto stelle = nummern.constFind(farbe);
+    if (stelle != nummern.constEnd()) return *stelle;
     farben.push_back(farbe);
+    nummern.insert(farbe, static_cast<long long>(farben.size()));
     return static_cast<long long>(farben.size());
   };
   qsizetype groesse = 256;
