@@ -107,6 +107,21 @@ class RtfSchreiber {
     }
   }
 
+  // Schneller Weg für Zeichen, die unverändert ins RTF gehen (der Hauptteil jeder Datei).
+  static bool IstSchlicht(char16_t zeichen) {
+    return zeichen >= 0x20 && zeichen < 0x7F && zeichen != u'\\' && zeichen != u'{' &&
+           zeichen != u'}';
+  }
+  void Schlicht(const QChar* anfang, qsizetype anzahl) {
+    if (anzahl == 0) return;
+    if (trenner_) aus_ += ' ';
+    trenner_ = false;
+    const qsizetype alt = aus_.size();
+    aus_.resize(alt + anzahl);
+    char* ziel = aus_.data() + alt;
+    for (qsizetype i = 0; i < anzahl; ++i) ziel[i] = static_cast<char>(anfang[i].unicode());
+  }
+
   QByteArray Ergebnis() { return std::move(aus_); }
 
  private:
@@ -173,7 +188,14 @@ QByteArray RtfSchreiben(const std::vector<Absatz>& absaetze, const Schriftangabe
       }
       const qsizetype von = std::clamp<qsizetype>(lauf.anfang, 0, absatz.text.size());
       const qsizetype bis = std::clamp<qsizetype>(ende, von, absatz.text.size());
-      for (qsizetype k = von; k < bis; ++k) rtf.Zeichen(absatz.text[k].unicode());
+      for (qsizetype k = von; k < bis;) {
+        qsizetype schlicht = k;
+        while (schlicht < bis && RtfSchreiber::IstSchlicht(absatz.text[schlicht].unicode()))
+          ++schlicht;
+        rtf.Schlicht(absatz.text.constData() + k, schlicht - k);
+        if (schlicht < bis) rtf.Zeichen(absatz.text[schlicht++].unicode());
+        k = schlicht;
+      }
     }
     rtf.Wort("\\par");
     rtf.Roh("\r\n");
