@@ -42,7 +42,7 @@ KONF
 cupsd=$(command -v cupsd || echo /usr/sbin/cupsd)
 lpadmin=$(command -v lpadmin || echo /usr/sbin/lpadmin)
 lpinfo=$(command -v lpinfo || echo /usr/sbin/lpinfo)
-export CUPS_SERVER=$verzeichnis/sock
+export CUPS_SERVER=$verzeichnis/sock CUPS_SERVERROOT=$verzeichnis/conf
 
 scheitern() {
   echo "FEHLER: $*" >&2
