@@ -31,8 +31,9 @@ bool QtUebersetzungLaden(QApplication& anwendung) {
 }
 
 void AnwendungEinrichten(QApplication& anwendung) {
+  // Der Anzeigename folgt daraus. Ausdrücklich gesetzt, hängte Qt ihn unter X11 an jeden
+  // Fenstertitel an ("... — Zirkaden"), auch an die der Meldungen.
   QApplication::setApplicationName(QStringLiteral("Zirkaden"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Zirkaden"));
   QGuiApplication::setDesktopFileName(QStringLiteral("zirkaden"));
   QApplication::setWindowIcon(Programmsymbol());
   // Ohne Übersetzung bleiben nur Qts eigene Texte englisch; das Programm läuft trotzdem.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Startet das echte Programm unter Xvfb auf Qts xcb-Plattform, fotografiert das Fenster und
-# prüft Größe und Inhalt; beendet es dann über Datei > Beenden samt beiden Meldungen.
+# prüft Größe, Lage und Inhalt; fragt dann Beenden mit Escape (Nein) und beendet es über
+# Datei > Beenden samt beiden Meldungen.
 #   rauchtest.sh PROGRAMM [BILD]   mit BILD: zusätzlich ein Bild nach Rechne (1 : 109)
 set -euo pipefail
 programm=$(realpath "$1")
@@ -62,6 +63,10 @@ pixel() { "$convert" "$arbeit/start.png" -format "%[fx:int(255*r)],%[fx:int(255*
 [[ $(pixel 5 $((hoehe - 5))) == "0,0,0" ]] || fehler "Fensterfläche nicht schwarz: $(pixel 5 $((hoehe - 5)))"
 [[ $(pixel 680 $((hoehe - 5))) == "0,0,0" ]] || fehler "Fensterfläche rechts unten nicht schwarz"
 
+# Der Titel genau so, wie ihn die Fensterverwaltung zeigt (ohne angehängten Programmnamen).
+titel=$(xprop -id "$fenster" -notype _NET_WM_NAME)
+[[ "$titel" == '_NET_WM_NAME = "Zirkadenberechnung von Dezimalbrüchen"' ]] || fehler "Titel: $titel"
+
 # In der Mitte des 1024 x 768 großen Bildschirms.
 eval "$(xdotool getwindowgeometry --shell "$fenster")"
 ((X == (1024 - breite) / 2 && Y == (768 - hoehe) / 2)) || fehler "nicht mittig: $X,$Y"
@@ -75,13 +80,35 @@ if [[ -n "$bild" ]]; then
   echo "Bild nach Rechne: $bild"
 fi
 
+# Wartet auf die Meldung mit genau diesem Titel.
+meldung() {
+  local id
+  id=$(timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -n1) ||
+    fehler "keine Meldung \"$1\""
+  [[ $(xprop -id "$id" -notype _NET_WM_NAME) == "_NET_WM_NAME = \"$1\"" ]] ||
+    fehler "Titel der Meldung: $(xprop -id "$id" -notype _NET_WM_NAME)"
+  sleep 0.3 # bis sie die Tastatur hat
+}
+
+# Datei > Beenden, Escape: das heißt Nein, das Programm läuft weiter.
+xdotool key alt+d
+sleep 0.5
+xdotool key b
+meldung Bestätigung
+xdotool key Escape
+sleep 1
+kill -0 "$zirkaden" 2>/dev/null || fehler "Escape in der Frage hat das Programm beendet"
+[[ -n $(xdotool search --onlyvisible --name '^Zirkadenberechnung von Dezimalbrüchen$') ]] ||
+  fehler "Fenster nach Nein verschwunden"
+xdotool windowfocus --sync "$fenster"
+
 # Datei > Beenden, "Ja" (Vorgabe) und "OK": das Programm muss mit 0 enden.
 xdotool key alt+d
 sleep 0.5
 xdotool key b
-sleep 1
+meldung Bestätigung
 xdotool key Return
-sleep 1
+meldung Warnung
 xdotool key Return
 for _ in $(seq 50); do
   kill -0 "$zirkaden" 2>/dev/null || break
