@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFont>
+#include <QTemporaryDir>
 
 #include "documents/Aufzeichnungsdrucker.h"
 #include "hilfen/Testoberflaeche.h"
@@ -124,17 +125,16 @@ TEST_F(Ausdruck, AbbrechendesErgebnisUndEineEinzigeZeile) {
 }
 
 TEST_F(Ausdruck, NachDemOeffnenDieGeladenenZeilenUndDieWiederhergestellteBeschriftung) {
-  // So hinterlässt Öffnen das Fenster: der Inhalt der Datei ohne ihre letzten zwei Zeilen,
-  // die zur Beschriftung geworden sind.
-  std::vector<plattform::Absatz> absaetze;
-  absaetze.emplace_back(QStringLiteral("22:7=3,142857"), plattform::clBlack);
-  absaetze.back().Faerben(7, 13, plattform::clBlue);
-  absaetze.emplace_back(QStringLiteral("Zirkadenlänge = 6"), plattform::clBlack);
-  absaetze.emplace_back(QStringLiteral("Zirkade von der 1-ten bis zur 6-ten Stelle"),
-                        plattform::clBlack);
-  fenster.Ausgabe->ErsetzeInhalt(std::move(absaetze));
-  fenster.LabelErg->SetzeCaption(
-      QStringLiteral("Zirkadenlänge = 6\rZirkade von der 1-ten bis zur 6-ten Stelle"));
+  QTemporaryDir ordner;
+  const QString datei = ordner.filePath("bruch.Zrk");
+  Rechne("22", "7");
+  oberflaeche.dateiantworten.push_back(datei);
+  fenster.Speichern->trigger();
+  Rechne("1", "8");
+  oberflaeche.dateiantworten.push_back(datei);
+  fenster.Laden->trigger();
+  ASSERT_TRUE(oberflaeche.meldungen.empty());
+
   Drucke();
   EXPECT_EQ(
       protokoll->Texte(),
