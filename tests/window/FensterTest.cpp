@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFontInfo>
@@ -142,10 +143,18 @@ TEST_F(Fenster, KomponentenStehenWieBeschrieben) {
   EXPECT_EQ(zirkade->centralWidget()->font().pixelSize(), 11);
   EXPECT_EQ(RestStelle.Laenge(), 0);
 
-  EXPECT_EQ(zirkade->EditZaehler->accessibleName(), QStringLiteral("Zähler"));
-  EXPECT_EQ(zirkade->EditNenner->accessibleName(), QStringLiteral("Nenner"));
-  EXPECT_EQ(zirkade->Ausgabe->accessibleName(), QStringLiteral("Ausgabe"));
-  EXPECT_FALSE(zirkade->LabelErg->accessibleDescription().isEmpty());
+  // So nennt sie ein Bildschirmleser; das Ergebnis liest er mit seinem Text vor.
+  auto name = [](QWidget* komponente) {
+    QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(komponente);
+    return zugang != nullptr ? zugang->text(QAccessible::Name) : QString();
+  };
+  EXPECT_EQ(name(zirkade->EditZaehler), QStringLiteral("Zähler"));
+  EXPECT_EQ(name(zirkade->EditNenner), QStringLiteral("Nenner"));
+  EXPECT_EQ(name(zirkade->Ausgabe), QStringLiteral("Ausgabe"));
+  EXPECT_EQ(name(zirkade->LabelErg), QStringLiteral("Ergebnis"));
+  zirkade->LabelErg->SetzeCaption(
+      QStringLiteral("Zirkadenlänge = 6\rZirkade von der 1-ten bis zur 6-ten Stelle"));
+  EXPECT_TRUE(name(zirkade->LabelErg).startsWith(QStringLiteral("Zirkadenlänge = 6")));
 }
 
 TEST_F(Fenster, BeschriftungenStehenFarbigAufSchwarz) {

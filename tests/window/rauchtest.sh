@@ -67,6 +67,9 @@ pixel() { "$convert" "$arbeit/start.png" -format "%[fx:int(255*r)],%[fx:int(255*
 titel=$(xprop -id "$fenster" -notype _NET_WM_NAME)
 [[ "$titel" == '_NET_WM_NAME = "Zirkadenberechnung von Dezimalbrüchen"' ]] || fehler "Titel: $titel"
 
+# Das eigene Symbol, auch in 32 x 32.
+xprop -id "$fenster" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fehler "kein Symbol 32 x 32"
+
 # In der Mitte des 1024 x 768 großen Bildschirms.
 eval "$(xdotool getwindowgeometry --shell "$fenster")"
 ((X == (1024 - breite) / 2 && Y == (768 - hoehe) / 2)) || fehler "nicht mittig: $X,$Y"
