@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QFontInfo>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
@@ -281,6 +282,18 @@ TEST_F(Fenster, ZeichenfilterLaesstNurZiffernUndRuecktasteDurch) {
     Druecke(feld, fall.tasten);
     EXPECT_EQ(feld->text(), fall.nachher);
   }
+}
+
+TEST_F(Fenster, EingabemethodeGehtDurchDenselbenFilter) {
+  QLineEdit* feld = zirkade->EditNenner;
+  feld->setFocus();
+  feld->setText(QStringLiteral("10"));
+  feld->setCursorPosition(2);
+  // Etwa eine Tottaste mit Compose: das fertige Zeichen kommt als Eingabemethoden-Text.
+  QInputMethodEvent eingabe;
+  eingabe.setCommitString(QStringLiteral("é9 -"));
+  QCoreApplication::sendEvent(feld, &eingabe);
+  EXPECT_EQ(feld->text(), QStringLiteral("109"));
 }
 
 TEST_F(Fenster, ZwischenablageTastenTunNichts) {
