@@ -645,7 +645,9 @@ class RtfLeser {
         }
         return;
       case Wirkung::Standardschrift:
-        if (wort.hatZahl) zustand_.schrift = zahl;
+        if (!wort.hatZahl) return;
+        standardschrift_ = zahl;
+        zustand_.schrift = zahl;
         return;
       case Wirkung::Schrift:
         if (zustand_.ziel == Ziel::Schriften) {
@@ -671,6 +673,7 @@ class RtfLeser {
         zustand_.farbe = zahl;
         return;
       case Wirkung::Plain:
+        zustand_.schrift = standardschrift_;
         zustand_.farbe = 0;
         zustand_.versteckt = false;
         return;
@@ -793,6 +796,7 @@ class RtfLeser {
   int ersatzRest_ = 0;
 
   int codepage_ = 1252;
+  int standardschrift_ = -1;
   int schriftInTabelle_ = 0;
   std::map<int, int> zeichensaetze_;
 

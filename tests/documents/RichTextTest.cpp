@@ -141,6 +141,9 @@ TEST(RtfLesen, VerstehtSteuerwoerterUndUebergehtFremdeZiele) {
       {"{\\rtf1{\\fonttbl{\\f0\\fcharset0 A;}{\\f1\\fcharset238 B;}{\\f2\\fcharset204 C;}}"
        "\\f0\\'8a\\f1\\'8a\\f2\\'c0}",
        {QStringLiteral("ŠŠА")}},
+      {"{\\rtf1\\deff1{\\fonttbl{\\f0\\fcharset0 A;}{\\f1\\fcharset238 "
+       "B;}}\\'e8\\f0\\'e8\\plain\\'e8}",
+       {QStringLiteral("čèč")}},
       {"{\\rtf1 \\u8364?\\u-4064?x}", {QStringLiteral("€\uF020x")}},
       {"{\\rtf1\\uc0\\u8364 x\\uc2\\u8364\\'80\\'80y\\uc1\\u8364?\\par z}", {"€x€y€", "z"}},
       {"{\\rtf1 \\u8364{\\uc3 a}b}", {QStringLiteral("€ab")}},
