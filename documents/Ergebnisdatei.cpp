@@ -84,35 +84,49 @@ Zahlentexte ZahlenDerErgebniszeile(const QString& zeile) {
 
 namespace {
 
-// Merkt sich den Inhalt des Ausgabefelds und stellt ihn beim Verlassen des Bereichs wieder
-// her, auch wenn ein Laufzeitfehler ihn verlässt.
-class AusgabeZuruecksetzen {
+// Nimmt beim Verlassen des Bereichs die Zeilen wieder weg, die danach angehängt wurden, auch
+// wenn ein Laufzeitfehler den Befehl beendet.
+class AngehaengteZeilenLoeschen {
  public:
-  explicit AusgabeZuruecksetzen(plattform::TAusgabe& ausgabe)
+  explicit AngehaengteZeilenLoeschen(plattform::TAusgabe& ausgabe)
       : ausgabe_(ausgabe),
-        absaetze_(ausgabe.Inhalt().Absaetze()),
+        vorher_(ausgabe.Inhalt().Absaetze()),
         auswahlAnfang_(ausgabe.AuswahlAnfang()),
         auswahlLaenge_(ausgabe.AuswahlLaenge()),
         cursor_(ausgabe.CursorPosition()) {}
-  AusgabeZuruecksetzen(const AusgabeZuruecksetzen&) = delete;
-  AusgabeZuruecksetzen& operator=(const AusgabeZuruecksetzen&) = delete;
+  AngehaengteZeilenLoeschen(const AngehaengteZeilenLoeschen&) = delete;
+  AngehaengteZeilenLoeschen& operator=(const AngehaengteZeilenLoeschen&) = delete;
 
-  ~AusgabeZuruecksetzen() {
+  ~AngehaengteZeilenLoeschen() {
     // Ein Destruktor darf nicht werfen; fehlt selbst dafür der Speicher, bleibt der Inhalt
     // eben, wie er ist, statt dass das Programm endet.
     try {
-      ausgabe_.ErsetzeInhalt(std::move(absaetze_));
-      if (auswahlLaenge_ > 0)
-        ausgabe_.Markiere(auswahlAnfang_, auswahlLaenge_);
-      else
-        ausgabe_.SetzeCursor(cursor_);
+      // Von hinten Zeile um Zeile, wie angehängt; so bleiben Umbruch und Bildlauf des Felds.
+      while (Absatzzahl() > vorher_.size()) {
+        const int32_t zeilen = ausgabe_.Zeilenzahl();
+        const std::size_t absaetze = Absatzzahl();
+        if (zeilen == 0) break;
+        ausgabe_.ZeileLoeschen(zeilen - 1);
+        if (ausgabe_.Zeilenzahl() >= zeilen && Absatzzahl() >= absaetze) break;
+      }
+      // Was so nicht genau zurückkommt (etwa eine leere Beschriftung, deren leere letzte
+      // Zeile nicht zählt), wird als Ganzes wiederhergestellt.
+      if (ausgabe_.Inhalt().Absaetze() != vorher_) {
+        ausgabe_.ErsetzeInhalt(std::move(vorher_));
+        if (auswahlLaenge_ > 0)
+          ausgabe_.Markiere(auswahlAnfang_, auswahlLaenge_);
+        else
+          ausgabe_.SetzeCursor(cursor_);
+      }
     } catch (...) {
     }
   }
 
  private:
+  std::size_t Absatzzahl() const { return ausgabe_.Inhalt().Absaetze().size(); }
+
   plattform::TAusgabe& ausgabe_;
-  std::vector<plattform::Absatz> absaetze_;
+  std::vector<plattform::Absatz> vorher_;
   qsizetype auswahlAnfang_;
   qsizetype auswahlLaenge_;
   qsizetype cursor_;
@@ -135,7 +149,7 @@ void TZirkade::SpeichernClick(QObject*) {
   DateiSpeichern = Dateidialog{dokumente::Dateifilter(), QStringLiteral("Zrk"), true};
 
   // Was hier angehängt wird, nimmt das Ende des Befehls wieder weg, was auch geschieht.
-  const AusgabeZuruecksetzen zuruecksetzen(*Ausgabe);
+  const AngehaengteZeilenLoeschen beschriftungWegnehmen(*Ausgabe);
   Ausgabe->ZeileAnhaengen(LabelErg->Caption());
 
   const std::optional<QString> datei = AktuelleOberflaeche().DateiZumSpeichern(DateiSpeichern);

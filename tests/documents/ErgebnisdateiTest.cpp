@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <csignal>
 #include <memory>
@@ -172,6 +173,58 @@ TEST_F(Ergebnisdatei, ZweimalSpeichernGibtGleicheDateienUndDasFeldWaechstNicht) 
   Speichere(Pfad(QStringLiteral("eins.Zrk")));
   EXPECT_EQ(Lies(Pfad(QStringLiteral("eins.Zrk"))), Lies(Pfad(QStringLiteral("zwei.Zrk"))));
   EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files).size(), 2);
+}
+
+// Was auch in der Beschriftung steht: die Datei bekommt ihre Zeilen, das Feld sieht danach aus
+// wie vorher, auch mit umbrochenen oder leeren Zeilen.
+TEST_F(Ergebnisdatei, SpeichernNimmtDieBeschriftungWiederWeg) {
+  struct Fall {
+    const char* name;
+    std::vector<QString> zeilen;
+    QString beschriftung;
+    std::vector<QString> beschriftungInDatei;
+  };
+  const QString lang = QString(60, u'x') + u' ' + QString(300, u'y');
+  const std::vector<Fall> faelle = {
+      {"Ergebnis",
+       {QStringLiteral("1:7=0,142857")},
+       QStringLiteral("Ergebnis"),
+       {QStringLiteral("Ergebnis")}},
+      {"leer", {QStringLiteral("1:7=0,142857")}, QString(), {QString()}},
+      {"zwei leere", {QStringLiteral("a")}, QStringLiteral("\r"), {QString(), QString()}},
+      {"umbrochen", {QStringLiteral("a"), lang}, lang + u'\r' + lang, {lang, lang}},
+      {"leere letzte Zeile im Feld",
+       {QStringLiteral("a"), QString()},
+       QStringLiteral("b\rc"),
+       {QStringLiteral("b"), QStringLiteral("c")}},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    fenster->Ausgabe->Leeren();
+    for (const QString& zeile : fall.zeilen) fenster->Ausgabe->ZeileAnhaengen(zeile);
+    fenster->LabelErg->SetzeCaption(fall.beschriftung);
+    const Fensterstand vorher = Stand();
+    Speichere(Pfad(QStringLiteral("fall.Zrk")));
+    EXPECT_TRUE(oberflaeche.meldungen.empty());
+    EXPECT_EQ(Stand(), vorher);
+    std::vector<QString> erwartet = fall.zeilen;
+    erwartet.insert(erwartet.end(), fall.beschriftungInDatei.begin(),
+                    fall.beschriftungInDatei.end());
+    EXPECT_EQ(Texte(dokumente::RtfLesen(Lies(Pfad(QStringLiteral("fall.Zrk"))), 0)), erwartet);
+  }
+}
+
+// Wer im langen Ergebnis geblättert hat, sieht nach dem Speichern dieselbe Stelle.
+TEST_F(Ergebnisdatei, SpeichernLaesstDenBildlaufStehen) {
+  Rechne(QStringLiteral("1"), QStringLiteral("999983"));
+  ASSERT_GT(fenster->Ausgabe->Zeilenzahl(), 40);
+  QScrollBar* bildlauf = fenster->Ausgabe->verticalScrollBar();
+  ASSERT_GT(bildlauf->maximum(), 20);
+  bildlauf->setValue(bildlauf->maximum() / 2);
+  const int stelle = bildlauf->value();
+  Speichere(Pfad(QStringLiteral("lang.Zrk")));
+  EXPECT_TRUE(oberflaeche.meldungen.empty());
+  EXPECT_EQ(bildlauf->value(), stelle);
 }
 
 TEST_F(Ergebnisdatei, AbbrechenSchreibtNichtsUndAendertNichts) {
