@@ -68,7 +68,13 @@ titel=$(xprop -id "$fenster" -notype _NET_WM_NAME)
 [[ "$titel" == '_NET_WM_NAME = "Zirkadenberechnung von Dezimalbrüchen"' ]] || fehler "Titel: $titel"
 
 # Das eigene Symbol, auch in 32 x 32.
-xprop -id "$fenster" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fehler "kein Symbol 32 x 32"
+# Qt setzt das Symbol unter Last auch erst nach dem Erscheinen des Fensters.
+symbol=
+for _ in $(seq 100); do
+  xprop -id "$fenster" _NET_WM_ICON | grep -q 'Icon (32 x 32)' && symbol=ja && break
+  sleep 0.1
+done
+[[ -n "$symbol" ]] || fehler "kein Symbol 32 x 32"
 
 # In der Mitte des 1024 x 768 großen Bildschirms.
 eval "$(xdotool getwindowgeometry --shell "$fenster")"
@@ -86,17 +92,30 @@ fi
 # Wartet auf die Meldung mit genau diesem Titel.
 meldung() {
   local id
-  id=$(timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -n1) ||
+  id=$(timeout 30 xdotool search --sync --onlyvisible --name "^$1\$" | head -n1) ||
     fehler "keine Meldung \"$1\""
   [[ $(xprop -id "$id" -notype _NET_WM_NAME) == "_NET_WM_NAME = \"$1\"" ]] ||
     fehler "Titel der Meldung: $(xprop -id "$id" -notype _NET_WM_NAME)"
   sleep 0.3 # bis sie die Tastatur hat
 }
 
+# Wählt Datei > Beenden über die Tastatur. Unter Last kommt das "b" manchmal, bevor das Menü
+# offen ist; dann wird das Menü geschlossen und neu geöffnet.
+beenden_waehlen() {
+  for _ in 1 2 3 4 5; do
+    xdotool windowfocus --sync "$fenster"
+    xdotool key alt+d
+    sleep 0.5
+    xdotool key b
+    timeout 5 xdotool search --sync --onlyvisible --name '^Bestätigung$' >/dev/null && return 0
+    xdotool key Escape Escape
+    sleep 0.5
+  done
+  fehler "Datei > Beenden öffnet keine Frage"
+}
+
 # Datei > Beenden, Escape: das heißt Nein, das Programm läuft weiter.
-xdotool key alt+d
-sleep 0.5
-xdotool key b
+beenden_waehlen
 meldung Bestätigung
 xdotool key Escape
 sleep 1
@@ -106,9 +125,7 @@ kill -0 "$zirkaden" 2>/dev/null || fehler "Escape in der Frage hat das Programm 
 xdotool windowfocus --sync "$fenster"
 
 # Datei > Beenden, "Ja" (Vorgabe) und "OK": das Programm muss mit 0 enden.
-xdotool key alt+d
-sleep 0.5
-xdotool key b
+beenden_waehlen
 meldung Bestätigung
 xdotool key Return
 meldung Warnung
