@@ -38,6 +38,9 @@ void AnwendungEinrichten(QApplication& anwendung) {
   QApplication::setWindowIcon(Programmsymbol());
   // Ohne Übersetzung bleiben nur Qts eigene Texte englisch; das Programm läuft trotzdem.
   QtUebersetzungLaden(anwendung);
+  // Die Dialoge des Desktops (unter GNOME der Dateidialog von GTK) sprechen die Sprache des
+  // Systems; nur Qts eigene sind mit der Übersetzung sicher deutsch.
+  QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
   SchriftenErsetzen();
 }
 

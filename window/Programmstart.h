@@ -15,7 +15,7 @@ void SchriftenErsetzen();
 // sind, gleich welche Sprache das System hat. Falsch, wenn sie fehlt.
 bool QtUebersetzungLaden(QApplication& anwendung);
 
-// Name, Übersetzung und Schriften der Anwendung.
+// Name, Übersetzung, Qts eigene Dialoge und Schriften der Anwendung.
 void AnwendungEinrichten(QApplication& anwendung);
 
 // Das Programmsymbol in allen mitgelieferten Größen.

@@ -328,6 +328,8 @@ TEST_F(Fenster, AnwendungHeisstZirkadenUndSprichtDeutsch) {
   EXPECT_EQ(QCoreApplication::translate("QFileDialog", "File &name:"),
             QStringLiteral("Datei&name:"));
   EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+  // Unter GNOME nähme Qt sonst den Dateidialog von GTK, der der Systemsprache folgt.
+  EXPECT_TRUE(QCoreApplication::testAttribute(Qt::AA_DontUseNativeDialogs));
 }
 
 TEST_F(Fenster, EinfuegenUeberDasKontextmenueBleibtBeiSechsZeichen) {
