@@ -829,28 +829,14 @@ std::vector<Absatz> KlartextLesen(QByteArrayView daten, Farbe grundfarbe) {
   }
 
   std::vector<Absatz> absaetze;
-  QString zeile;
-  const auto beenden = [&] {
+  const auto beenden = [&](qsizetype von, qsizetype bis) {
+    QString zeile = text.mid(von, bis - von);
+    zeile.remove(QChar(0));
     if (absaetze.size() >= kMeisteAbsaetze) WirfLadefehler();
     absaetze.emplace_back(std::move(zeile), grundfarbe);
-    zeile = QString();
   };
-  qsizetype anfang = 0;
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const char16_t c = text[i].unicode();
-    if (c == u'\r' || c == u'\n') {
-      zeile = text.mid(anfang, i - anfang);
-      zeile.remove(QChar(0));
-      beenden();
-      if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
-      anfang = i + 1;
-    }
-  }
-  if (anfang < text.size()) {
-    zeile = text.mid(anfang);
-    zeile.remove(QChar(0));
-    beenden();
-  }
+  const qsizetype letzte = plattform::AnZeilenendenTeilen(text, beenden);
+  if (letzte < text.size()) beenden(letzte, text.size());
   return absaetze;
 }
 

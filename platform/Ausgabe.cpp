@@ -207,18 +207,11 @@ void TAusgabe::SetzeGrundfarbe(Farbe farbe) {
 void TAusgabe::ZeileAnhaengen(const QString& text) {
   Sicherstellen();
   const size_t vorher = inhalt_.Absaetze().size();
-  const QChar* zeichen = text.constData();
-  const qsizetype laenge = text.size();
-  qsizetype anfang = 0;
-  for (qsizetype i = 0; i < laenge; ++i) {
-    const char16_t c = zeichen[i].unicode();
-    if (c != u'\r' && c != u'\n') continue;
-    inhalt_.AbsatzAnhaengen(text.mid(anfang, i - anfang), schreibfarbe_);
-    if (c == u'\r' && i + 1 < laenge && zeichen[i + 1] == u'\n') ++i;
-    anfang = i + 1;
-  }
+  const qsizetype rest = AnZeilenendenTeilen(text, [&](qsizetype von, qsizetype bis) {
+    inhalt_.AbsatzAnhaengen(text.mid(von, bis - von), schreibfarbe_);
+  });
   // Ohne Zeilenende teilt der Absatz den Text, statt ihn zu kopieren.
-  inhalt_.AbsatzAnhaengen(anfang == 0 ? text : text.mid(anfang), schreibfarbe_);
+  inhalt_.AbsatzAnhaengen(rest == 0 ? text : text.mid(rest), schreibfarbe_);
   Angehaengt(vorher);
 }
 
@@ -359,20 +352,6 @@ void TAusgabe::ErsetzeInhalt(std::vector<Absatz> absaetze) {
   AllesUmbrechen();
   verticalScrollBar()->setValue(0);
   NachAenderung();
-}
-
-void TAusgabe::ErsetzeInhaltDurchText(const QString& text) {
-  std::vector<Absatz> absaetze;
-  qsizetype anfang = 0;
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const QChar c = text.at(i);
-    if (c != u'\r' && c != u'\n') continue;
-    absaetze.emplace_back(text.mid(anfang, i - anfang), grundfarbe_);
-    if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n') ++i;
-    anfang = i + 1;
-  }
-  if (anfang < text.size()) absaetze.emplace_back(text.mid(anfang), grundfarbe_);
-  ErsetzeInhalt(std::move(absaetze));
 }
 
 QString TAusgabe::SchriftName() const { return font().family(); }

@@ -101,8 +101,6 @@ class TAusgabe : public QAbstractScrollArea {
   // Der ganze Inhalt, für Speichern und Laden.
   const AusgabeInhalt& Inhalt() const { return inhalt_; }
   void ErsetzeInhalt(std::vector<Absatz> absaetze);
-  // Reiner Text in der Grundfarbe; CR LF, LF und CR beenden je eine Zeile.
-  void ErsetzeInhaltDurchText(const QString& text);
 
   // Die Schrift des Felds; ihre Größe in Punkten bei 96 dpi, gerundet.
   QFont Schrift() const { return font(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <cstdint>
 #include <vector>
 
@@ -34,6 +35,23 @@ struct Absatz {
   void Faerben(qsizetype von, qsizetype bis, Farbe farbe);
   friend bool operator==(const Absatz&, const Absatz&) = default;
 };
+
+// Teilt `text` an CR, LF und CR LF: ruft `zeile(von, bis)` für jede beendete Zeile und gibt den
+// Anfang des Rests hinter dem letzten Zeilenende zurück (die Länge, wenn keiner bleibt).
+template <typename Zeile>
+qsizetype AnZeilenendenTeilen(QStringView text, Zeile&& zeile) {
+  const QChar* zeichen = text.data();
+  const qsizetype laenge = text.size();
+  qsizetype anfang = 0;
+  for (qsizetype i = 0; i < laenge; ++i) {
+    const char16_t c = zeichen[i].unicode();
+    if (c != u'\r' && c != u'\n') continue;
+    zeile(anfang, i);
+    if (c == u'\r' && i + 1 < laenge && zeichen[i + 1] == u'\n') ++i;
+    anfang = i + 1;
+  }
+  return anfang;
+}
 
 class AusgabeInhalt {
  public:

@@ -250,6 +250,7 @@ TEST(KlartextLesen, ErkenntUtf8SonstWindows1252UndJedesZeilenende) {
       {"\n", {""}},
       {"a\r\nb\nc\rd", {"a", "b", "c", "d"}},
       {"a\r\rb\n\n", {"a", "", "b", ""}},
+      {"5:7=0,714285\r\nx\ry\n\nz\r\n", {"5:7=0,714285", "x", "y", "", "z"}},
       {"Zirkadenl\xc3\xa4nge", {QStringLiteral("Zirkadenlänge")}},
       {"\xef\xbb\xbf\xc3\xa4\r\n", {QStringLiteral("ä")}},
       {"Zirkadenl\xe4nge\r\n\x80", {QStringLiteral("Zirkadenlänge"), QStringLiteral("€")}},

@@ -241,14 +241,6 @@ TEST_F(Feld, GrundfarbeGiltBisZurErstenSchreibfarbe) {
   ausgabe.ZeileAnhaengen(QStringLiteral("schwarz"));
   EXPECT_EQ(ausgabe.Inhalt().Absaetze()[0].farben.front().farbe, clRed);
   EXPECT_EQ(ausgabe.Inhalt().Absaetze()[1].farben.front().farbe, clBlack);
-
-  // Reiner Text: jedes Zeilenende schließt eine Zeile ab, alles in der Grundfarbe.
-  ausgabe.ErsetzeInhaltDurchText(QStringLiteral("5:7=0,714285\r\nx\ry\n\nz\r\n"));
-  EXPECT_EQ(Texte(ausgabe.Inhalt()), (std::vector<QString>{"5:7=0,714285", "x", "y", "", "z"}));
-  for (const Absatz& absatz : ausgabe.Inhalt().Absaetze())
-    EXPECT_EQ(absatz.farben, (std::vector<Farblauf>{{0, clRed}}));
-  ausgabe.ErsetzeInhaltDurchText(QString());
-  EXPECT_EQ(ausgabe.Zeilenzahl(), 0);
 }
 
 TEST_F(Feld, TastaturMarkiertUndStrgCKopiert) {
