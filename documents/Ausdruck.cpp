@@ -12,12 +12,11 @@ void TZirkade::DruckenClick(QObject*) {
       plattform::AktuelleOberflaeche().Standarddrucker();
   plattform::Druckauftrag auftrag(*drucker);
 
-  const QFont schrift = Ausgabe->Schrift();
-  drucker->SetzeSchrift(Ausgabe->SchriftName(), Ausgabe->SchriftPunkte(), schrift.bold(),
-                        schrift.italic(), schrift.underline(), schrift.strikeOut());
+  const plattform::Schriftangaben schrift = Ausgabe->AngabenDerSchrift();
+  drucker->SetzeSchrift(schrift);
   const auto seite = ausdruck::Seitenbild(
       Ausgabe->Zeilenzahl(), [this](int32_t i) { return Ausgabe->Zeile(i); }, LabelErg->Caption(),
-      Ausgabe->SchriftPunkte(), drucker->Seitenhoehe());
+      schrift.punkte, drucker->Seitenhoehe());
   for (const ausdruck::Textstelle& stelle : seite)
     drucker->SchreibeText(stelle.x, stelle.y, stelle.text);
 

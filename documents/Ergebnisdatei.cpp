@@ -132,10 +132,6 @@ class AngehaengteZeilenLoeschen {
   qsizetype cursor_;
 };
 
-dokumente::Schriftangaben SchriftDerAusgabe(const plattform::TAusgabe& ausgabe) {
-  return {ausgabe.SchriftName(), ausgabe.SchriftPunkte(), ausgabe.Schrift().bold()};
-}
-
 }  // namespace
 
 void TZirkade::SpeichernClick(QObject*) {
@@ -159,7 +155,7 @@ void TZirkade::SpeichernClick(QObject*) {
     return;
   }
   dokumente::DateiSicherSchreiben(
-      *datei, dokumente::RtfSchreiben(Ausgabe->Inhalt().Absaetze(), SchriftDerAusgabe(*Ausgabe)));
+      *datei, dokumente::RtfSchreiben(Ausgabe->Inhalt().Absaetze(), Ausgabe->AngabenDerSchrift()));
 }
 
 void TZirkade::LadenClick(QObject*) {

@@ -131,7 +131,8 @@ class RtfSchreiber {
 
 }  // namespace
 
-QByteArray RtfSchreiben(const std::vector<Absatz>& absaetze, const Schriftangaben& schrift) {
+QByteArray RtfSchreiben(const std::vector<Absatz>& absaetze,
+                        const plattform::Schriftangaben& schrift) {
   // Farben in der Reihenfolge ihres ersten Auftretens; Eintrag 0 bleibt "auto".
   // Nachgeschlagen über eine Hashtabelle, damit auch ein geöffneter Inhalt mit sehr vielen
   // Farben linear geschrieben wird.

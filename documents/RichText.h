@@ -8,17 +8,11 @@
 
 #include "platform/AusgabeInhalt.h"
 #include "platform/Farben.h"
+#include "platform/Schriftangaben.h"
 
 // Zwischen den Bytes einer Ergebnisdatei im Rich Text Format und dem Inhalt des Ausgabefelds.
 // Kein Widget: Tests und der Fuzzer rufen das direkt auf.
 namespace dokumente {
-
-// Die Schrift des Ausgabefelds, wie sie in die Datei geschrieben wird.
-struct Schriftangaben {
-  QString name;
-  int punkte = 8;
-  bool fett = false;
-};
 
 // Größere Dateien werden nicht gelesen, damit eine falsch gewählte Datei den Speicher nicht
 // aufbraucht.
@@ -29,9 +23,10 @@ inline constexpr std::size_t kTiefsteGruppe = 1000;
 // Mehr Absätze (Zeilen) nimmt das Ausgabefeld nicht; auch das ist ein Ladefehler.
 inline constexpr std::size_t kMeisteAbsaetze = 1'000'000;
 
-// Schreibt die Absätze als RTF 1.x in Windows-1252: gleiche Absätze geben gleiche Bytes.
+// Schreibt die Absätze als RTF 1.x in Windows-1252: gleiche Absätze geben gleiche Bytes. Von
+// der Schrift gehen Name, Größe und Fett in die Datei.
 QByteArray RtfSchreiben(const std::vector<plattform::Absatz>& absaetze,
-                        const Schriftangaben& schrift);
+                        const plattform::Schriftangaben& schrift);
 
 // Beginnt die Datei mit "{\rtf"?
 bool IstRtf(QByteArrayView daten);

@@ -361,6 +361,12 @@ int TAusgabe::SchriftPunkte() const {
   return static_cast<int>(std::lround(font().pixelSize() * 72.0 / 96.0));
 }
 
+Schriftangaben TAusgabe::AngabenDerSchrift() const {
+  const QFont schrift = font();
+  return {SchriftName(),    SchriftPunkte(),     schrift.bold(),
+          schrift.italic(), schrift.underline(), schrift.strikeOut()};
+}
+
 int32_t TAusgabe::ErsteSichtbareZeile() const { return verticalScrollBar()->value(); }
 
 int TAusgabe::Zeilenhoehe() const {

@@ -13,6 +13,7 @@
 
 #include "platform/AusgabeInhalt.h"
 #include "platform/Farben.h"
+#include "platform/Schriftangaben.h"
 
 class QMenu;
 
@@ -106,6 +107,8 @@ class TAusgabe : public QAbstractScrollArea {
   QFont Schrift() const { return font(); }
   QString SchriftName() const;
   int SchriftPunkte() const;
+  // Name, Punkte und Stil der Schrift, für Datei und Drucker.
+  Schriftangaben AngabenDerSchrift() const;
   // Die Schrift, mit der gemessen und gemalt wird: ohne Unterschneidung und Ligaturen.
   QFont Zeichenschrift() const;
 

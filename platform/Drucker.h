@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "platform/Schriftangaben.h"
+
 namespace plattform {
 
 // Ein Druckauftrag auf einem Drucker. Koordinaten sind Geräteeinheiten des bedruckbaren
@@ -12,8 +14,7 @@ class Drucker {
   // Ein Laufzeitfehler, wenn der Drucker keinen Auftrag annimmt.
   virtual void BeginneAuftrag() = 0;
   // Größe in Punkten: die Buchstaben behalten sie bei jeder Auflösung.
-  virtual void SetzeSchrift(const QString& name, int punkte, bool fett, bool kursiv,
-                            bool unterstrichen, bool durchgestrichen) = 0;
+  virtual void SetzeSchrift(const Schriftangaben& schrift) = 0;
   virtual void SchreibeText(int x, int y, const QString& text) = 0;
   // Schickt die Seite ab; ein Laufzeitfehler, wenn der Drucker sie ablehnt. Danach ist der
   // Auftrag in jedem Fall zu Ende.

@@ -51,15 +51,14 @@ void QtDrucker::BeginneAuftrag() {
   }
 }
 
-void QtDrucker::SetzeSchrift(const QString& name, int punkte, bool fett, bool kursiv,
-                             bool unterstrichen, bool durchgestrichen) {
-  QFont schrift(name);
+void QtDrucker::SetzeSchrift(const Schriftangaben& angaben) {
+  QFont schrift(angaben.name);
   // Qt rechnet Punkte über die Auflösung des Druckers in Geräteeinheiten um.
-  if (punkte > 0) schrift.setPointSize(punkte);
-  schrift.setBold(fett);
-  schrift.setItalic(kursiv);
-  schrift.setUnderline(unterstrichen);
-  schrift.setStrikeOut(durchgestrichen);
+  if (angaben.punkte > 0) schrift.setPointSize(angaben.punkte);
+  schrift.setBold(angaben.fett);
+  schrift.setItalic(angaben.kursiv);
+  schrift.setUnderline(angaben.unterstrichen);
+  schrift.setStrikeOut(angaben.durchgestrichen);
   maler_.setFont(schrift);
 }
 

@@ -21,8 +21,7 @@ class QtDrucker : public Drucker {
   ~QtDrucker() override;
 
   void BeginneAuftrag() override;
-  void SetzeSchrift(const QString& name, int punkte, bool fett, bool kursiv, bool unterstrichen,
-                    bool durchgestrichen) override;
+  void SetzeSchrift(const Schriftangaben& schrift) override;
   void SchreibeText(int x, int y, const QString& text) override;
   void BeendeAuftrag() override;
   void BrichAuftragAb() noexcept override;

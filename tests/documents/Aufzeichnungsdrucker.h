@@ -22,15 +22,8 @@ struct Druckprotokoll {
            << e.text.toStdString() << "\")";
     }
   };
-  struct Schriftwahl {
-    QString name;
-    int punkte = 0;
-    bool fett = false, kursiv = false, unterstrichen = false, durchgestrichen = false;
-    friend bool operator==(const Schriftwahl&, const Schriftwahl&) = default;
-  };
-
   std::vector<Eintrag> eintraege;
-  std::vector<Schriftwahl> schriften;
+  std::vector<plattform::Schriftangaben> schriften;
   int auftraege = 0;
 
   // Nur die gesetzten Texte (x, y, Text) des letzten Auftrags.
@@ -65,10 +58,9 @@ class Aufzeichnungsdrucker : public plattform::Drucker {
     ++protokoll_->auftraege;
     Merke(Art::Beginn);
   }
-  void SetzeSchrift(const QString& name, int punkte, bool fett, bool kursiv, bool unterstrichen,
-                    bool durchgestrichen) override {
+  void SetzeSchrift(const plattform::Schriftangaben& schrift) override {
     Stoere(Art::Schrift);
-    protokoll_->schriften.push_back({name, punkte, fett, kursiv, unterstrichen, durchgestrichen});
+    protokoll_->schriften.push_back(schrift);
     Merke(Art::Schrift);
   }
   void SchreibeText(int x, int y, const QString& text) override {

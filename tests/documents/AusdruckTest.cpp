@@ -102,8 +102,8 @@ TEST_F(Ausdruck, PeriodischesErgebnisMitBeschriftungAufEinerZeile) {
   EXPECT_EQ(zusammen, Ergebnis109);
   EXPECT_EQ(fenster.LabelErg->Caption(), Periodenlaenge + u'\r' + Periodenlage);
   ASSERT_EQ(protokoll->schriften.size(), 1u);
-  EXPECT_EQ(protokoll->schriften[0], (Druckprotokoll::Schriftwahl{fenster.Ausgabe->SchriftName(), 8,
-                                                                  true, false, false, false}));
+  EXPECT_EQ(protokoll->schriften[0], (plattform::Schriftangaben{fenster.Ausgabe->SchriftName(), 8,
+                                                                true, false, false, false}));
 }
 
 TEST_F(Ausdruck, AbbrechendesErgebnisUndEineEinzigeZeile) {
@@ -172,7 +172,7 @@ TEST_F(Ausdruck, SchriftUndZeilenabstandFolgenDemAusgabefeld) {
             ErwarteteSeite("Zirkadenlänge = 1 Zirkade von der 1-ten bis zur 1-ten Stelle", 120));
   ASSERT_EQ(protokoll->schriften.size(), 1u);
   EXPECT_EQ(protokoll->schriften[0],
-            (Druckprotokoll::Schriftwahl{"DejaVu Serif", 12, false, true, true, false}));
+            (plattform::Schriftangaben{"DejaVu Serif", 12, false, true, true, false}));
 }
 
 TEST_F(Ausdruck, KeinStandarddruckerIstEinLaufzeitfehler) {

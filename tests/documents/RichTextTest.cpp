@@ -20,7 +20,7 @@ using plattform::Farblauf;
 
 namespace {
 
-const dokumente::Schriftangaben kSchrift{QStringLiteral("MS Sans Serif"), 8, true};
+const plattform::Schriftangaben kSchrift{QStringLiteral("MS Sans Serif"), 8, true};
 // Die Grundfarbe des Ausgabefelds ist rot; "auto" im RTF und reiner Text bekommen sie.
 constexpr plattform::Farbe kGrund = clRed;
 
