@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "documents/RichText.h"
+#include "hilfen/Absatztexte.h"
 #include "hilfen/Testoberflaeche.h"
 #include "platform/Farben.h"
 #include "window/Zirkaden.h"
@@ -31,12 +32,6 @@ void Schreib(const QString& name, const QByteArray& daten) {
   QFile datei(name);
   ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
   ASSERT_EQ(datei.write(daten), daten.size());
-}
-
-std::vector<QString> Texte(const std::vector<Absatz>& absaetze) {
-  std::vector<QString> texte;
-  for (const Absatz& absatz : absaetze) texte.push_back(absatz.text);
-  return texte;
 }
 
 // Das ganze sichtbare Ergebnis des Fensters, um "hat sich nichts geändert" zu prüfen.

@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include "Leserpruefung.h"
+#include "hilfen/Absatztexte.h"
 #include "platform/Laufzeitfehler.h"
 
 using dokumente::DokumentLesen;
@@ -40,12 +41,6 @@ QByteArray Korpusdatei(const QString& name) {
   QFile datei(QStringLiteral(ZIRKADEN_KORPUS "/") + name);
   EXPECT_TRUE(datei.open(QIODevice::ReadOnly)) << name.toStdString();
   return datei.readAll();
-}
-
-std::vector<QString> Texte(const std::vector<Absatz>& absaetze) {
-  std::vector<QString> texte;
-  for (const Absatz& absatz : absaetze) texte.push_back(absatz.text);
-  return texte;
 }
 
 bool LaedtNicht(QByteArrayView daten) {

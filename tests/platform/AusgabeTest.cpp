@@ -8,18 +8,13 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "hilfen/Absatztexte.h"
 #include "platform/Ausgabe.h"
 #include "platform/AusgabeInhalt.h"
 
 using namespace plattform;
 
 namespace {
-
-std::vector<QString> Texte(const AusgabeInhalt& inhalt) {
-  std::vector<QString> texte;
-  for (const Absatz& absatz : inhalt.Absaetze()) texte.push_back(absatz.text);
-  return texte;
-}
 
 std::vector<QString> Zeilen(const TAusgabe& ausgabe) {
   std::vector<QString> zeilen;
