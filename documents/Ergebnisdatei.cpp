@@ -89,11 +89,7 @@ namespace {
 class AngehaengteZeilenLoeschen {
  public:
   explicit AngehaengteZeilenLoeschen(plattform::TAusgabe& ausgabe)
-      : ausgabe_(ausgabe),
-        vorher_(ausgabe.Inhalt().Absaetze()),
-        auswahlAnfang_(ausgabe.AuswahlAnfang()),
-        auswahlLaenge_(ausgabe.AuswahlLaenge()),
-        cursor_(ausgabe.CursorPosition()) {}
+      : ausgabe_(ausgabe), vorher_(Absatzzahl()) {}
   AngehaengteZeilenLoeschen(const AngehaengteZeilenLoeschen&) = delete;
   AngehaengteZeilenLoeschen& operator=(const AngehaengteZeilenLoeschen&) = delete;
 
@@ -101,22 +97,15 @@ class AngehaengteZeilenLoeschen {
     // Ein Destruktor darf nicht werfen; fehlt selbst dafür der Speicher, bleibt der Inhalt
     // eben, wie er ist, statt dass das Programm endet.
     try {
-      // Von hinten Zeile um Zeile, wie angehängt; so bleiben Umbruch und Bildlauf des Felds.
-      while (Absatzzahl() > vorher_.size()) {
+      // Von hinten Zeile um Zeile, wie angehängt; so bleiben Umbruch, Auswahl und Bildlauf des
+      // Felds. Die Absätze davor bleiben unberührt, denn die letzte Zeile des Felds nimmt das
+      // Trennzeichen vor sich mit.
+      while (Absatzzahl() > vorher_) {
         const int32_t zeilen = ausgabe_.Zeilenzahl();
         const std::size_t absaetze = Absatzzahl();
         if (zeilen == 0) break;
         ausgabe_.ZeileLoeschen(zeilen - 1);
         if (ausgabe_.Zeilenzahl() >= zeilen && Absatzzahl() >= absaetze) break;
-      }
-      // Was so nicht genau zurückkommt (etwa eine leere Beschriftung, deren leere letzte
-      // Zeile nicht zählt), wird als Ganzes wiederhergestellt.
-      if (ausgabe_.Inhalt().Absaetze() != vorher_) {
-        ausgabe_.ErsetzeInhalt(std::move(vorher_));
-        if (auswahlLaenge_ > 0)
-          ausgabe_.Markiere(auswahlAnfang_, auswahlLaenge_);
-        else
-          ausgabe_.SetzeCursor(cursor_);
       }
     } catch (...) {
     }
@@ -126,10 +115,7 @@ class AngehaengteZeilenLoeschen {
   std::size_t Absatzzahl() const { return ausgabe_.Inhalt().Absaetze().size(); }
 
   plattform::TAusgabe& ausgabe_;
-  std::vector<plattform::Absatz> vorher_;
-  qsizetype auswahlAnfang_;
-  qsizetype auswahlLaenge_;
-  qsizetype cursor_;
+  const std::size_t vorher_;
 };
 
 }  // namespace

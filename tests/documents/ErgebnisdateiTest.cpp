@@ -209,10 +209,11 @@ TEST_F(Ergebnisdatei, SpeichernNimmtDieBeschriftungWiederWeg) {
   }
 }
 
-// Wer im langen Ergebnis geblättert hat, sieht nach dem Speichern dieselbe Stelle.
+// Wer im langen Ergebnis geblättert und markiert hat, sieht nach dem Speichern dieselbe Stelle.
 TEST_F(Ergebnisdatei, SpeichernLaesstDenBildlaufStehen) {
   Rechne(QStringLiteral("1"), QStringLiteral("999983"));
   ASSERT_GT(fenster->Ausgabe->Zeilenzahl(), 40);
+  fenster->Ausgabe->Markiere(5, 7);
   QScrollBar* bildlauf = fenster->Ausgabe->verticalScrollBar();
   ASSERT_GT(bildlauf->maximum(), 20);
   bildlauf->setValue(bildlauf->maximum() / 2);
@@ -220,6 +221,8 @@ TEST_F(Ergebnisdatei, SpeichernLaesstDenBildlaufStehen) {
   Speichere(Pfad(QStringLiteral("lang.Zrk")));
   EXPECT_TRUE(oberflaeche.meldungen.empty());
   EXPECT_EQ(bildlauf->value(), stelle);
+  EXPECT_EQ(fenster->Ausgabe->AuswahlAnfang(), 5);
+  EXPECT_EQ(fenster->Ausgabe->AuswahlLaenge(), 7);
 }
 
 TEST_F(Ergebnisdatei, AbbrechenSchreibtNichtsUndAendertNichts) {
