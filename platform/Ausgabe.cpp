@@ -33,6 +33,11 @@ bool IstPaarRest(const QString& text, qsizetype index) {
          text.at(index - 1).isHighSurrogate();
 }
 
+// Was von der Breite des Felds nicht für Text bleibt: Rahmen, Rollbalken und Innenrand.
+int RandUndBalken(const QAbstractScrollArea& feld) {
+  return 2 * feld.frameWidth() + feld.verticalScrollBar()->sizeHint().width() + 2 * kInnenrand;
+}
+
 // Steuerzeichen malt die Schrift nicht verlässlich; sie stehen als Leerzeichen da.
 QString Malbar(QString text) {
   for (QChar& zeichen : text)
@@ -122,7 +127,7 @@ TAusgabe::TAusgabe(QWidget* eltern) : QAbstractScrollArea(eltern) {
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setFocusPolicy(Qt::StrongFocus);
   viewport()->setCursor(Qt::IBeamCursor);
-  randUndBalken_ = 2 * frameWidth() + verticalScrollBar()->sizeHint().width() + 2 * kInnenrand;
+  randUndBalken_ = RandUndBalken(*this);
   horizontalScrollBar()->setRange(0, 0);
 }
 
@@ -670,8 +675,7 @@ void TAusgabe::resizeEvent(QResizeEvent* ereignis) {
 
 void TAusgabe::changeEvent(QEvent* ereignis) {
   QAbstractScrollArea::changeEvent(ereignis);
-  if (ereignis->type() == QEvent::StyleChange)
-    randUndBalken_ = 2 * frameWidth() + verticalScrollBar()->sizeHint().width() + 2 * kInnenrand;
+  if (ereignis->type() == QEvent::StyleChange) randUndBalken_ = RandUndBalken(*this);
   if (ereignis->type() == QEvent::FontChange || ereignis->type() == QEvent::StyleChange) {
     breiten_.reset();
     AllesUmbrechen();
