@@ -524,6 +524,12 @@ void TAusgabe::keyPressEvent(QKeyEvent* ereignis) {
   bool amEnde = false;
   std::optional<qreal> zielX;
 
+  // Zwischen den Teilen eines Surrogatpaars bleibt die Marke nie stehen.
+  const auto imPaar = [this](qsizetype position) {
+    const Ort ort = OrtBei(position);
+    return IstPaarRest(inhalt_.Absaetze()[ort.absatz].text, ort.index);
+  };
+
   // Zeilenweise Schritte behalten die waagrechte Lage, auch über kurze Zeilen hinweg.
   const auto inZeile = [&](int64_t verschiebung) {
     if (zeilen == 0) return;
@@ -544,7 +550,7 @@ void TAusgabe::keyPressEvent(QKeyEvent* ereignis) {
         ziel = AuswahlAnfang() + AuswahlLaenge();
       } else if (ziel < gesamt) {
         ++ziel;
-        if (IstPaarRest(inhalt_.Absaetze()[OrtBei(ziel).absatz].text, OrtBei(ziel).index)) ++ziel;
+        if (imPaar(ziel)) ++ziel;
       }
       break;
     case Schritt::ZeichenZurueck:
@@ -552,7 +558,7 @@ void TAusgabe::keyPressEvent(QKeyEvent* ereignis) {
         ziel = AuswahlAnfang();
       } else if (ziel > 0) {
         --ziel;
-        if (IstPaarRest(inhalt_.Absaetze()[OrtBei(ziel).absatz].text, OrtBei(ziel).index)) --ziel;
+        if (imPaar(ziel)) --ziel;
       }
       break;
     case Schritt::WortVor:

@@ -267,6 +267,18 @@ TEST_F(Feld, TastaturMarkiertUndStrgCKopiert) {
   EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("abc\n") + Ergebniszeile(300));
 }
 
+TEST_F(Feld, PfeileSpringenUeberSurrogatpaare) {
+  ausgabe.ZeileAnhaengen(
+      QString::fromUtf8("a\xF0\x9F\x98\x80"
+                        "b"));
+  ausgabe.SetzeCursor(1);
+  QTest::keyClick(&ausgabe, Qt::Key_Right);
+  EXPECT_EQ(ausgabe.CursorPosition(), 3);
+  QTest::keyClick(&ausgabe, Qt::Key_Left, Qt::ShiftModifier);
+  EXPECT_EQ(ausgabe.CursorPosition(), 1);
+  EXPECT_EQ(ausgabe.AuswahlLaenge(), 2);
+}
+
 TEST_F(Feld, RolltZurSchreibmarke) {
   ausgabe.ZeileAnhaengen(Ergebniszeile(20000));
   ausgabe.ZeileAnhaengen(QStringLiteral("ende"));
