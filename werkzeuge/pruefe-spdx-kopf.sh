@@ -43,6 +43,15 @@ erwarte LIESMICH 'Text ohne Endung'
 [[ $(cat "$baum/build/x/moc.cpp") == 'int gebaut;' ]] || melde "Bauverzeichnis wurde geändert"
 [[ -x $baum/quelle/s.sh && -x $baum/quelle/lauf ]] || melde "Skripte sind nicht mehr ausführbar"
 
+# Ein Skript ohne die Zeile, das im Baum liegt, ändert sich selbst, während es läuft.
+mkdir -p "$baum/selbst/werkzeuge"
+grep -v '^# SPDX-License-Identifier' "$skript" >"$baum/selbst/werkzeuge/spdx-kopf.sh"
+chmod 755 "$baum/selbst/werkzeuge/spdx-kopf.sh"
+"$baum/selbst/werkzeuge/spdx-kopf.sh" "$baum/selbst" >"$baum/selbst.log" 2>&1 ||
+  melde "Lauf über sich selbst: $(cat "$baum/selbst.log")"
+[[ $(sed -n 2p "$baum/selbst/werkzeuge/spdx-kopf.sh") == "# $zeile" ]] ||
+  melde "Skript hat sich selbst nicht ergänzt"
+
 vorher=$(cd "$baum/quelle" && find . -type f -exec md5sum {} + | sort)
 "$skript" "$baum" >/dev/null
 nachher=$(cd "$baum/quelle" && find . -type f -exec md5sum {} + | sort)

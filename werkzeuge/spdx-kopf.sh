@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Setzt die Lizenzzeile "SPDX-License-Identifier: GPL-3.0-or-later" an den Anfang jeder
 # Quelldatei, der sie fehlt (bei Skripten nach der #!-Zeile). Ein zweiter Lauf ändert nichts.
 #   spdx-kopf.sh [--pruefen] [VERZEICHNIS]
@@ -7,6 +8,9 @@
 # Shell (auch ohne Endung, an der #!-Zeile erkannt), Python und Handbuchseiten; in einem
 # Git-Baum nur die Dateien, die Git nicht ignoriert.
 set -euo pipefail
+# In geschweiften Klammern liest bash das ganze Skript, bevor es läuft: so darf es auch sich
+# selbst ändern.
+{
 pruefen=0
 if [[ ${1:-} == --pruefen ]]; then
   pruefen=1
@@ -64,3 +68,5 @@ if [[ $pruefen -eq 1 ]]; then
 else
   echo "Lizenzzeile in $geaendert Dateien ergänzt."
 fi
+exit
+}
