@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
 #include "computation/Langdivision.h"
 #include "platform/Arithmetik.h"
 #include "platform/Farben.h"
