@@ -5,7 +5,7 @@
 #include <QPaintEvent>
 #include <QString>
 
-#include "platform/Ausgabe.h"
+#include "Ausgabe.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include "hilfen/Testoberflaeche.h"
-#include "window/Zirkaden.h"
+#include "Testoberflaeche.h"
+#include "Zirkaden.h"
 
 // Speichern und Öffnen des Ergebnisses 1:999983 (eine Zeile mit 999982 Ziffern Zirkade), je
 // als ganzer Befehl mit beantwortetem Dialog bis zum ersten Zeichnen des Ausgabefelds. Der

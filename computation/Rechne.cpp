@@ -1,8 +1,8 @@
-#include "computation/Langdivision.h"
-#include "platform/Arithmetik.h"
-#include "platform/Farben.h"
-#include "platform/Oberflaeche.h"
-#include "window/Zirkaden.h"
+#include "Arithmetik.h"
+#include "Farben.h"
+#include "Langdivision.h"
+#include "Oberflaeche.h"
+#include "Zirkaden.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "documents/Seitenbild.h"
-#include "platform/Drucker.h"
-#include "window/Zirkaden.h"
+#include "Drucker.h"
+#include "Seitenbild.h"
+#include "Zirkaden.h"
 
 void TZirkade::DruckenClick(QObject*) {
   if (Ausgabe->Zeilenzahl() == 0) {

@@ -1,13 +1,13 @@
-#include "documents/Ergebnisdatei.h"
+#include "Ergebnisdatei.h"
 
 #include <QFile>
 #include <QSaveFile>
 #include <optional>
 
-#include "documents/RichText.h"
-#include "platform/Laufzeitfehler.h"
-#include "platform/Oberflaeche.h"
-#include "window/Zirkaden.h"
+#include "Laufzeitfehler.h"
+#include "Oberflaeche.h"
+#include "RichText.h"
+#include "Zirkaden.h"
 
 namespace dokumente {
 

@@ -4,8 +4,8 @@
 #include <QString>
 #include <vector>
 
-#include "platform/AusgabeInhalt.h"
-#include "platform/Farben.h"
+#include "AusgabeInhalt.h"
+#include "Farben.h"
 
 // Die Bausteine der Befehle Speichern und Öffnen, ohne Fenster.
 namespace dokumente {

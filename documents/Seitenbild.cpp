@@ -1,9 +1,9 @@
-#include "documents/Seitenbild.h"
+#include "Seitenbild.h"
 
 #include <limits>
 #include <optional>
 
-#include "platform/Laufzeitfehler.h"
+#include "Laufzeitfehler.h"
 
 namespace ausdruck {
 

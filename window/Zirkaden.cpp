@@ -1,13 +1,13 @@
-#include "window/Zirkaden.h"
+#include "Zirkaden.h"
 
 #include <QLayout>
 #include <QPalette>
 
-#include "platform/Befehl.h"
-#include "platform/Farben.h"
-#include "window/Programmstart.h"
-#include "window/Zeichenfilter.h"
-#include "window/Zugriffstasten.h"
+#include "Befehl.h"
+#include "Farben.h"
+#include "Programmstart.h"
+#include "Zeichenfilter.h"
+#include "Zugriffstasten.h"
 
 plattform::Ganzzahltabelle RestStelle;
 

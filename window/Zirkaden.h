@@ -7,10 +7,10 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "platform/Arithmetik.h"
-#include "platform/Ausgabe.h"
-#include "platform/Beschriftung.h"
-#include "platform/Oberflaeche.h"
+#include "Arithmetik.h"
+#include "Ausgabe.h"
+#include "Beschriftung.h"
+#include "Oberflaeche.h"
 
 // Die Tabelle der Rest-Stellen: lebt so lange wie das Programm.
 extern plattform::Ganzzahltabelle RestStelle;

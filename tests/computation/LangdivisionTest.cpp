@@ -1,8 +1,8 @@
-#include "computation/Langdivision.h"
+#include "Langdivision.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/Arithmetik.h"
+#include "Arithmetik.h"
 
 using namespace rechnen;
 using plattform::Ganzzahltabelle;

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/Laufzeitfehler.h"
+#include "Laufzeitfehler.h"
 
 // Geprüfte Ganzzahlarithmetik: jeder Überlauf und jeder Index außerhalb ist ein Laufzeitfehler.
 // Inline, weil die Langdivision sie in ihrer innersten Schleife braucht.

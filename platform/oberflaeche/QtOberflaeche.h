@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/Oberflaeche.h"
+#include "Oberflaeche.h"
 
 namespace plattform {
 
 // Die echte Oberfläche mit Qts Dialogen und Druckunterstützung. Die Methoden stehen in
-// Meldungen.cpp, Dateidialoge.cpp und Drucker.cpp.
+// Meldungen.cpp, Dateidialoge.cpp und QtOberflaeche.cpp.
 class QtOberflaeche : public Oberflaeche {
  public:
   Knopf Meldung(const QString& text, Meldungsart art, const std::vector<Knopf>& knoepfe,
@@ -14,5 +14,8 @@ class QtOberflaeche : public Oberflaeche {
   std::optional<QString> DateiZumSpeichern(const Dateidialog& dialog) override;
   std::unique_ptr<Drucker> Standarddrucker() override;
 };
+
+// Macht die Qt-Fassung zur Standardoberfläche des Programms.
+void QtOberflaecheEinrichten();
 
 }  // namespace plattform

@@ -1,4 +1,4 @@
-#include "platform/Ausgabe.h"
+#include "Ausgabe.h"
 
 #include <QApplication>
 #include <QClipboard>

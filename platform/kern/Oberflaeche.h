@@ -6,8 +6,9 @@
 #include <vector>
 
 // Die eine Naht zu allem, was einen Menschen fragt oder Papier bedruckt: Meldungsfenster,
-// Dateidialoge und der Drucker. Das Programm nutzt die Qt-Fassung (QtOberflaeche.h),
-// Tests setzen eine eigene ein, die die Fragen ohne Menschen beantwortet.
+// Dateidialoge und der Drucker. Das Programm richtet beim Start die Qt-Fassung ein
+// (QtOberflaeche.h, eine Schicht höher), Tests setzen eine eigene ein, die die Fragen ohne
+// Menschen beantwortet.
 namespace plattform {
 
 enum class Meldungsart { Fehler, Warnung, Bestaetigung };
@@ -42,9 +43,13 @@ class Oberflaeche {
   virtual std::unique_ptr<Drucker> Standarddrucker() = 0;
 };
 
-// Die gerade gültige Oberfläche; ohne SetzeOberflaeche die Qt-Fassung.
+// Die gerade gültige Oberfläche; ohne SetzeOberflaeche die Standardoberfläche.
 Oberflaeche& AktuelleOberflaeche();
-// Setzt eine andere Oberfläche ein (nullptr: wieder die Qt-Fassung). Gehört dem Aufrufer.
+// Die Oberfläche des Programms, die gilt, solange keine andere eingesetzt ist; der Start setzt
+// sie. Gehört dem Aufrufer.
+void SetzeStandardoberflaeche(Oberflaeche* oberflaeche);
+// Setzt eine andere Oberfläche ein (nullptr: wieder die Standardoberfläche). Gehört dem
+// Aufrufer.
 void SetzeOberflaeche(Oberflaeche* oberflaeche);
 
 // Kurzformen für die Befehle.

@@ -1,17 +1,24 @@
-#include "platform/Oberflaeche.h"
+#include "Oberflaeche.h"
 
-#include "platform/QtOberflaeche.h"
+#include <cstdio>
+#include <exception>
 
 namespace plattform {
 
 namespace {
+Oberflaeche* standard = nullptr;
 Oberflaeche* eingesetzt = nullptr;
-}
+}  // namespace
 
 Oberflaeche& AktuelleOberflaeche() {
-  static QtOberflaeche qt;
-  return eingesetzt != nullptr ? *eingesetzt : qt;
+  if (eingesetzt != nullptr) return *eingesetzt;
+  if (standard != nullptr) return *standard;
+  // Ein Fehler im Aufbau des Programms, kein Laufzeitfehler: niemand könnte ihn zeigen.
+  std::fputs("Zirkaden: keine Oberfläche eingerichtet\n", stderr);
+  std::terminate();
 }
+
+void SetzeStandardoberflaeche(Oberflaeche* oberflaeche) { standard = oberflaeche; }
 
 void SetzeOberflaeche(Oberflaeche* oberflaeche) { eingesetzt = oberflaeche; }
 

@@ -1,4 +1,4 @@
-#include "platform/QtDrucker.h"
+#include "QtDrucker.h"
 
 #include <cups/cups.h>
 
@@ -7,7 +7,7 @@
 #include <QFont>
 #include <QFontMetrics>
 
-#include "platform/Laufzeitfehler.h"
+#include "Laufzeitfehler.h"
 
 namespace plattform {
 

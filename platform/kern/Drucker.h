@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "platform/Schriftangaben.h"
+#include "Schriftangaben.h"
 
 namespace plattform {
 

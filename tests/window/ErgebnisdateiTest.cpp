@@ -1,4 +1,4 @@
-#include "documents/Ergebnisdatei.h"
+#include "Ergebnisdatei.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -10,11 +10,11 @@
 #include <csignal>
 #include <memory>
 
-#include "documents/RichText.h"
-#include "hilfen/Absatztexte.h"
-#include "hilfen/Testoberflaeche.h"
-#include "platform/Farben.h"
-#include "window/Zirkaden.h"
+#include "Absatztexte.h"
+#include "Farben.h"
+#include "RichText.h"
+#include "Testoberflaeche.h"
+#include "Zirkaden.h"
 
 using plattform::Absatz;
 using plattform::Knopf;

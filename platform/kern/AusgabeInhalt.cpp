@@ -1,4 +1,4 @@
-#include "platform/AusgabeInhalt.h"
+#include "AusgabeInhalt.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include <ostream>
 #include <vector>
 
-#include "platform/Drucker.h"
+#include "Drucker.h"
 
 // Ein Drucker ohne Papier: schreibt jeden Aufruf in ein Protokoll, das den Drucker überlebt.
 struct Druckprotokoll {

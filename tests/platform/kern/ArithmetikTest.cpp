@@ -4,7 +4,7 @@
 #include <functional>
 #include <optional>
 
-#include "platform/Arithmetik.h"
+#include "Arithmetik.h"
 
 using namespace plattform;
 

@@ -1,4 +1,4 @@
-#include "platform/Laufzeitfehler.h"
+#include "Laufzeitfehler.h"
 
 #include <utility>
 

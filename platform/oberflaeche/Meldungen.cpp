@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <map>
 
-#include "platform/QtOberflaeche.h"
+#include "QtOberflaeche.h"
 
 namespace plattform {
 

@@ -1,10 +1,10 @@
-#include "platform/Befehl.h"
+#include "Befehl.h"
 
 #include <exception>
 #include <new>
 
-#include "platform/Laufzeitfehler.h"
-#include "platform/Oberflaeche.h"
+#include "Laufzeitfehler.h"
+#include "Oberflaeche.h"
 
 namespace plattform {
 

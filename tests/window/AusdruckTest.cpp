@@ -3,10 +3,10 @@
 #include <QFont>
 #include <QTemporaryDir>
 
-#include "documents/Aufzeichnungsdrucker.h"
-#include "hilfen/Testoberflaeche.h"
-#include "platform/Befehl.h"
-#include "window/Zirkaden.h"
+#include "Aufzeichnungsdrucker.h"
+#include "Befehl.h"
+#include "Testoberflaeche.h"
+#include "Zirkaden.h"
 
 namespace {
 

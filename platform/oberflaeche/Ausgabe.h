@@ -11,9 +11,9 @@
 #include <optional>
 #include <vector>
 
-#include "platform/AusgabeInhalt.h"
-#include "platform/Farben.h"
-#include "platform/Schriftangaben.h"
+#include "AusgabeInhalt.h"
+#include "Farben.h"
+#include "Schriftangaben.h"
 
 class QMenu;
 

@@ -1,7 +1,7 @@
 #include <QApplication>
 #include <QFileDialog>
 
-#include "platform/QtOberflaeche.h"
+#include "QtOberflaeche.h"
 
 namespace plattform {
 

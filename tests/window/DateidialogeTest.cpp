@@ -12,8 +12,8 @@
 #include <QTimer>
 #include <functional>
 
-#include "documents/Ergebnisdatei.h"
-#include "platform/QtOberflaeche.h"
+#include "Ergebnisdatei.h"
+#include "QtOberflaeche.h"
 
 namespace {
 

@@ -14,10 +14,10 @@
 #include <QThread>
 #include <algorithm>
 
-#include "hilfen/Testoberflaeche.h"
-#include "platform/QtDrucker.h"
-#include "platform/QtOberflaeche.h"
-#include "window/Zirkaden.h"
+#include "QtDrucker.h"
+#include "QtOberflaeche.h"
+#include "Testoberflaeche.h"
+#include "Zirkaden.h"
 
 namespace {
 

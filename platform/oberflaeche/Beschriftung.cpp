@@ -1,4 +1,4 @@
-#include "platform/Beschriftung.h"
+#include "Beschriftung.h"
 
 namespace plattform {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/Farben.h"
+#include "Farben.h"
 
 // Der Inhalt des Ausgabefelds ohne jedes Widget: Absätze mit der Farbe jedes Zeichens.
 // Zeichenpositionen im ganzen Inhalt zählen ab 0; zwischen zwei Absätzen steht genau ein

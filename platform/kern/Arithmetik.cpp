@@ -1,4 +1,4 @@
-#include "platform/Arithmetik.h"
+#include "Arithmetik.h"
 
 namespace plattform {
 

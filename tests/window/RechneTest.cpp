@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "hilfen/Testoberflaeche.h"
-#include "platform/AusgabeInhalt.h"
-#include "platform/Farben.h"
-#include "window/Zirkaden.h"
+#include "AusgabeInhalt.h"
+#include "Farben.h"
+#include "Testoberflaeche.h"
+#include "Zirkaden.h"
 
 using namespace plattform;
 

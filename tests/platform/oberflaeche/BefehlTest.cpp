@@ -7,10 +7,10 @@
 #include <QTimer>
 #include <stdexcept>
 
-#include "hilfen/Testoberflaeche.h"
-#include "platform/Befehl.h"
-#include "platform/Laufzeitfehler.h"
-#include "platform/QtOberflaeche.h"
+#include "Befehl.h"
+#include "Laufzeitfehler.h"
+#include "QtOberflaeche.h"
+#include "Testoberflaeche.h"
 
 using namespace plattform;
 

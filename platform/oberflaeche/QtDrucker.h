@@ -7,7 +7,7 @@
 #include <QTemporaryFile>
 #include <memory>
 
-#include "platform/Drucker.h"
+#include "Drucker.h"
 
 namespace plattform {
 

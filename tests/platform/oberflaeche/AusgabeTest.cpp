@@ -8,9 +8,9 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "hilfen/Absatztexte.h"
-#include "platform/Ausgabe.h"
-#include "platform/AusgabeInhalt.h"
+#include "Absatztexte.h"
+#include "Ausgabe.h"
+#include "AusgabeInhalt.h"
 
 using namespace plattform;
 
