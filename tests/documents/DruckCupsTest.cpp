@@ -267,6 +267,8 @@ INSTANTIATE_TEST_SUITE_P(
                   nullptr, QPageSize::Letter, false, 1, 600, false},
         Druckfall{"ZweiSeitenAufEinBlatt", "Dest ZirkadenPDF number-up=2\n", "109", nullptr,
                   QPageSize::Letter, true, 1, 0, false},
+        Druckfall{"QuerformatAusLpoptions", "Dest ZirkadenPDF landscape\n", "109", nullptr,
+                  QPageSize::Letter, true, 1, 0, false},
         Druckfall{"OhneTemporaeresVerzeichnis", "", "109", "/nicht/vorhanden/zirkaden",
                   QPageSize::Letter, false, 1, 600, false}),
     [](const auto& info) { return std::string(info.param.name); });
