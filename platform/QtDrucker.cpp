@@ -201,8 +201,9 @@ void QtDrucker::SetzeSchrift(const Schriftangaben& angaben) {
 }
 
 void QtDrucker::SchreibeText(int x, int y, const QString& text) {
-  // Nur was innerhalb der Seitenbreite liegt: kein Zeichen ist schmaler als eine Einheit, mehr
-  // als so viele Zeichen kommen also nie aufs Papier.
+  // Nur was innerhalb der Seitenbreite liegt. Sichtbare Zeichen sind mindestens eine Einheit
+  // breit: mehr Zeichen, als die Breite Einheiten hat, kommen nie aufs Papier, und eine
+  // riesige Zeile kostet nicht mehr als eine kurze.
   const int breite = layout_.paintRectPixels(aufloesung_).width() - x;
   if (breite <= 0 || text.isEmpty()) return;
   QString sichtbar = text.left(breite);
