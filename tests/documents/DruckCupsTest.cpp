@@ -17,6 +17,7 @@
 #include <fstream>
 
 #include <netinet/in.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -348,6 +349,44 @@ TEST_F(DruckCups, EinDruckdienstDerNichtAntwortet) {
   fenster.Drucken->trigger();
   ASSERT_EQ(oberflaeche.meldungen.size(), 2u);
   EXPECT_EQ(oberflaeche.meldungen[1].text, "Zur Zeit ist kein Standarddrucker gewählt.");
+}
+
+// Der Dienst hält an, nachdem er den Drucker genannt hat: auch das Abschicken wartet nur
+// begrenzt, und danach geht der nächste Druck wieder.
+TEST_F(DruckCups, EinDruckdienstDerBeimAbschickenSchweigt) {
+  const QString datei = qEnvironmentVariable("ZIRKADEN_DRUCK_PDF");
+  QFile pidDatei(QFileInfo(datei).absolutePath() + "/../cupsd.pid");
+  ASSERT_TRUE(pidDatei.open(QIODevice::ReadOnly));
+  const pid_t dienst = pidDatei.readAll().trimmed().toInt();
+  ASSERT_GT(dienst, 0);
+  // Der Dienst läuft weiter, was auch geschieht.
+  struct Fortsetzen {
+    explicit Fortsetzen(pid_t p) : pid(p) {}
+    Fortsetzen(const Fortsetzen&) = delete;
+    Fortsetzen& operator=(const Fortsetzen&) = delete;
+    ~Fortsetzen() { kill(pid, SIGCONT); }
+    pid_t pid;
+  };
+  std::optional<Fortsetzen> angehalten;
+  oberflaeche.druckerFabrik = [&] {
+    auto drucker = plattform::QtOberflaeche().Standarddrucker();
+    EXPECT_EQ(kill(dienst, SIGSTOP), 0);
+    angehalten.emplace(dienst);
+    return drucker;
+  };
+  fenster.Drucken->trigger();
+  angehalten.reset();
+  ASSERT_EQ(oberflaeche.meldungen.size(), 1u);
+  EXPECT_EQ(oberflaeche.meldungen[0].text, QStringLiteral("Der Druckdienst %1 antwortet nicht.")
+                                               .arg(qEnvironmentVariable("CUPS_SERVER")));
+
+  // Den Auftrag, den der Dienst danach noch angelegt hat, räumt er erst nach langer Zeit weg.
+  Ausfuehren("cancel", {"-a"});
+  QFile::remove(datei);
+  oberflaeche.druckerFabrik = [] { return plattform::QtOberflaeche().Standarddrucker(); };
+  fenster.Drucken->trigger();
+  EXPECT_EQ(oberflaeche.meldungen.size(), 1u);
+  EXPECT_EQ(WarteAufAusdruck(datei).size(), ErwarteteZeilen().size());
 }
 
 // Qts PDF-Ausgabe an Stelle eines Druckers mit 1200 dpi: gesetzt wird mit 600 Einheiten je
