@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "Ausgabefeld.h"
 #include "AusgabeInhalt.h"
 #include "Farben.h"
 #include "Schriftangaben.h"
@@ -58,39 +59,39 @@ std::vector<qsizetype> Umbrechen(const QString& text, const Zeichenbreiten& brei
 // Jeder Absatz hat mindestens eine Anzeigezeile (ein leerer genau eine); ein geleertes Feld hat
 // keine. Der Text einer umbrochenen Zeile enthält die Leerzeichen, nach denen umbrochen wurde,
 // so dass die Zeilen eines Absatzes aneinandergehängt genau den Absatz ergeben.
-class TAusgabe : public QAbstractScrollArea {
+class TAusgabe : public QAbstractScrollArea, public Ausgabefeld {
   Q_OBJECT
 
  public:
   explicit TAusgabe(QWidget* eltern = nullptr);
   ~TAusgabe() override;
 
-  void Leeren();
+  void Leeren() override;
   // Farbe des ab jetzt geschriebenen Texts.
-  void SetzeSchreibfarbe(Farbe farbe);
+  void SetzeSchreibfarbe(Farbe farbe) override;
   Farbe Schreibfarbe() const { return schreibfarbe_; }
   // Die Schriftfarbe des Felds: gilt für Text, der vor jedem SetzeSchreibfarbe geschrieben oder
   // als reiner Text geladen wird.
   void SetzeGrundfarbe(Farbe farbe);
-  Farbe Grundfarbe() const { return grundfarbe_; }
+  Farbe Grundfarbe() const override { return grundfarbe_; }
   // Hängt eine Zeile an; ein CR, LF oder CR LF darin beginnt einen neuen Absatz.
-  void ZeileAnhaengen(const QString& text);
+  void ZeileAnhaengen(const QString& text) override;
 
-  int32_t Zeilenzahl() const;
+  int32_t Zeilenzahl() const override;
   // Text der angezeigten Zeile; außerhalb des Bereichs der leere Text.
-  QString Zeile(int32_t index) const;
+  QString Zeile(int32_t index) const override;
   // Löscht die angezeigte Zeile samt ihrem Umbruch, also alles bis zum Anfang der nächsten
   // Zeile (ist sie die letzte ihres Absatzes, auch das Trennzeichen dahinter, und der Rest des
   // Absatzes verbindet sich mit dem nächsten). Die letzte Zeile des Felds nimmt stattdessen das
   // Trennzeichen davor mit. Außerhalb des Bereichs geschieht nichts.
-  void ZeileLoeschen(int32_t index);
+  void ZeileLoeschen(int32_t index) override;
 
   // Auswahl nach Zeichenposition und Länge, auf den Inhalt gekappt; die Schreibmarke steht
   // danach am Ende der Auswahl.
-  void Markiere(qsizetype anfang, qsizetype laenge);
-  void SetzeAuswahlfarbe(Farbe farbe);
+  void Markiere(qsizetype anfang, qsizetype laenge) override;
+  void SetzeAuswahlfarbe(Farbe farbe) override;
   // Setzt die Schreibmarke; nichts bleibt ausgewählt.
-  void SetzeCursor(qsizetype position);
+  void SetzeCursor(qsizetype position) override;
   qsizetype AuswahlAnfang() const;
   qsizetype AuswahlLaenge() const;
   qsizetype CursorPosition() const { return cursor_; }
@@ -100,15 +101,15 @@ class TAusgabe : public QAbstractScrollArea {
   void AllesMarkieren();
 
   // Der ganze Inhalt, für Speichern und Laden.
-  const AusgabeInhalt& Inhalt() const { return inhalt_; }
-  void ErsetzeInhalt(std::vector<Absatz> absaetze);
+  const AusgabeInhalt& Inhalt() const override { return inhalt_; }
+  void ErsetzeInhalt(std::vector<Absatz> absaetze) override;
 
   // Die Schrift des Felds; ihre Größe in Punkten bei 96 dpi, gerundet.
   QFont Schrift() const { return font(); }
   QString SchriftName() const;
   int SchriftPunkte() const;
   // Name, Punkte und Stil der Schrift, für Datei und Drucker.
-  Schriftangaben AngabenDerSchrift() const;
+  Schriftangaben AngabenDerSchrift() const override;
   // Die Schrift, mit der gemessen und gemalt wird: ohne Unterschneidung und Ligaturen.
   QFont Zeichenschrift() const;
 
