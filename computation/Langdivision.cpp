@@ -22,8 +22,9 @@ void Regelfall(int32_t N, int32_t r, plattform::Ganzzahltabelle& RestStelle, int
                Entwicklung& ergebnis) {
   std::string& zeile = ergebnis.Ergebniszeile;
   const size_t kopf = zeile.size();
-  // Höchstens N - 1 verschiedene Reste und weniger Ziffern als die Schranke.
-  const int64_t platz = std::max<int64_t>(0, std::min<int64_t>(N - 1, int64_t{schranke} - 1));
+  // Höchstens N - 1 verschiedene Reste; die Schranke lässt weniger Ziffern, doch mindestens die
+  // des ersten Durchlaufs.
+  const int64_t platz = std::min<int64_t>(N - 1, std::max<int64_t>(1, int64_t{schranke} - 1));
   zeile.resize(kopf + static_cast<size_t>(platz));
   char* const ziffern = zeile.data() + kopf;
   int32_t* const tafel = RestStelle.UngeprueftDaten();

@@ -45,6 +45,9 @@ TEST(Langdivision, GibtAnDerSchrankeAuf) {
       {1, 7, 8, "1:7=0,142857", Ausgangsart::Periodisch},
       {1, 8, 4, "1:8=0,125", Ausgangsart::SchrankeErreicht},
       {1, 8, 5, "1:8=0,125", Ausgangsart::Abbrechend},
+      // Die erste Ziffer kommt vor der ersten Probe der Schranke.
+      {1, 7, 1, "1:7=0,1", Ausgangsart::SchrankeErreicht},
+      {1, 7, 0, "1:7=0,", Ausgangsart::SchrankeErreicht},
   };
   for (const auto& fall : faelle) {
     Ganzzahltabelle tabelle;
