@@ -69,7 +69,8 @@ Zeichenbreiten Zeichenbreiten::Fest(qreal breite) {
 
 namespace {
 
-// Grenze der Beträge im Raster: Summen bis 2^46 Vierundsechzigstel sind als double genau.
+// Beträge unter 2^40 Vierundsechzigsteln nimmt ein Ziffernlauf an. Er rechnet höchstens bis
+// 2^45 + 2^20 und bleibt so weit unter 2^53, bis wohin double jede ganze Zahl genau hält.
 constexpr qreal kRastergrenze = 0x1p40;
 
 // Der Wert in Vierundsechzigsteln, wenn er genau darauf liegt.
@@ -86,7 +87,7 @@ void Zeichenbreiten::ZiffernRastern() {
   ziffernGleich_ = false;
   for (int ziffer = 0; ziffer < 10; ++ziffer) {
     const std::optional<int64_t> breite = ImRaster(latin1_[u'0' + ziffer]);
-    // Höchstens 2^20 je Ziffer: eine Zeile von 2^20 Ziffern bleibt unter der Rastergrenze.
+    // Höchstens 2^20 je Ziffer (16384 Pixel), damit ein Schritt die Summen genau lässt.
     if (!breite || *breite < 0 || *breite > (int64_t{1} << 20)) {
       ziffernImRaster_ = false;
       return;
@@ -154,7 +155,8 @@ std::vector<qsizetype> Umbrechen(const QString& text, const Zeichenbreiten& brei
   // Ziffernbreiten im Raster, ist jede Summe der Schleife unten als double genau, hat also
   // denselben Wert wie hier als ganze Zahl; x + w > breite gilt genau, wenn das ganzzahlige
   // X + W > floor(64 * breite). So fallen dieselben Umbrüche, Ziffer für Ziffer.
-  const bool ziffernlaeufe = breiten.ZiffernImRaster() && std::abs(breite) < kRastergrenze;
+  const bool ziffernlaeufe =
+      breiten.ZiffernImRaster() && std::abs(breite * Zeichenbreiten::kRaster) < kRastergrenze;
   const int64_t grenze64 =
       ziffernlaeufe ? static_cast<int64_t>(std::floor(breite * Zeichenbreiten::kRaster)) : 0;
   const auto ziffernlauf = [&](qsizetype i) {
