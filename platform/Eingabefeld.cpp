@@ -27,19 +27,11 @@ void TEingabefeld::setText(const QString& text) {
 void TEingabefeld::GrenzeNachziehen() {
   const int noetig = std::max(hoechstlaenge_, static_cast<int>(text().size()));
   if (maxLength() <= noetig) return;
-  // setMaxLength setzt den Text neu und verliert Schreibmarke und Auswahl; sie kommen zurück.
+  // setMaxLength setzt den Text neu und die Schreibmarke ans Ende; sie kommt zurück. Nach Tippen
+  // und Löschen, die den Text kürzen, ist nichts ausgewählt.
   const int marke = cursorPosition();
-  const int auswahlAnfang = selectionStart();
-  const int auswahlLaenge = static_cast<int>(selectedText().size());
   setMaxLength(noetig);
-  if (auswahlAnfang >= 0 && auswahlLaenge > 0) {
-    if (marke == auswahlAnfang)
-      setSelection(auswahlAnfang + auswahlLaenge, -auswahlLaenge);
-    else
-      setSelection(auswahlAnfang, auswahlLaenge);
-  } else {
-    setCursorPosition(marke);
-  }
+  setCursorPosition(marke);
 }
 
 }  // namespace plattform
