@@ -22,7 +22,8 @@ Bruch BruchDerFelder(const QString& zaehler, const QString& nenner) {
 }
 
 void TabelleVorbereiten(plattform::Ganzzahltabelle& RestStelle, int32_t N) {
-  RestStelle.SetzeLaengeUndNulle(N);
+  // Ein Nenner aus einer Datei kann jede 32-Bit-Zahl sein; mehr Einträge braucht keine Rechnung.
+  RestStelle.SetzeLaengeUndNulle(Tabellenlaenge(N));
 }
 
 void AusgabeVorbereiten(plattform::Ausgabefeld& ausgabe) {
