@@ -10,6 +10,12 @@ Farbe Absatz::FarbeBei(qsizetype index) const {
   return lauf == farben.begin() ? farben.front().farbe : std::prev(lauf)->farbe;
 }
 
+size_t Absatz::LaufBei(qsizetype index) const {
+  const auto lauf = std::upper_bound(farben.begin(), farben.end(), index,
+                                     [](qsizetype i, const Farblauf& l) { return i < l.anfang; });
+  return lauf == farben.begin() ? 0 : static_cast<size_t>(lauf - farben.begin()) - 1;
+}
+
 void Absatz::Faerben(qsizetype von, qsizetype bis, Farbe farbe) {
   von = std::clamp<qsizetype>(von, 0, text.size());
   bis = std::clamp<qsizetype>(bis, von, text.size());

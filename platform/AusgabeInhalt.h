@@ -29,6 +29,8 @@ struct Absatz {
   Absatz(QString t, Farbe f) : text(std::move(t)), farben{Farblauf{0, f}} {}
 
   Farbe FarbeBei(qsizetype index) const;
+  // Der Farblauf, in dem `index` liegt (sein Index in `farben`), durch Halbierung gesucht.
+  size_t LaufBei(qsizetype index) const;
   // Stellt die Regeln für `farben` wieder her (z. B. nach dem Einlesen einer Datei).
   void Ordnen();
   // Färbt [von, bis) innerhalb des Absatzes.
