@@ -3,6 +3,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QImage>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -208,10 +210,13 @@ TEST_F(Zugang, FarblaeufeDerPeriodeUndDesRests) {
     const char* farbe;
     int anfang, ende;
   } faelle[] = {
-      {0, "rgb(0,0,0)", 0, 6},     {5, "rgb(0,0,0)", 0, 6},     {6, "rgb(0,0,255)", 6, 13},
-      {11, "rgb(0,0,255)", 6, 13}, {12, "rgb(0,0,255)", 6, 13},  // das Absatzende gehört zum
-                                                                 // letzten Lauf
-      {13, "rgb(0,0,0)", 13, 31},                                // "Zirkadenlänge = 6"
+      {0, "rgb(0,0,0)", 0, 6},
+      {5, "rgb(0,0,0)", 0, 6},
+      {6, "rgb(0,0,255)", 6, 13},
+      {11, "rgb(0,0,255)", 6, 13},
+      {12, "rgb(0,0,255)", 6, 13},  // das Absatzende gehört zum
+                                    // letzten Lauf
+      {13, "rgb(0,0,0)", 13, 31},   // "Zirkadenlänge = 6"
   };
   const int gesamt = text->characterCount();
   ASSERT_GT(gesamt, 31);
@@ -324,4 +329,55 @@ TEST_F(Zugang, RechneUndOeffnenMeldenTextMarkeUndBeschriftung) {
   const auto marke = von(zirkade->Ausgabe, QAccessible::TextCaretMoved);
   ASSERT_EQ(marke.size(), 1u);
   EXPECT_EQ(marke[0].position, 1);
+}
+
+// Aus dem offenen Menü Datei führen Links und Rechts zu Rechne und Drucken auf der Leiste;
+// Eingabe- und Leertaste führen den Befehl dort aus wie ein Klick.
+TEST_F(Zugang, MenueleisteMitDerTastaturAusDemOffenenMenue) {
+  QSignalSpy rechne(zirkade->Rechne, &QAction::triggered);
+  QSignalSpy drucken(zirkade->Drucken, &QAction::triggered);
+  QMenuBar* leiste = zirkade->MainMenu1;
+  const auto taste = [](Qt::Key welche) {
+    QWidget* ziel = QApplication::activePopupWidget();
+    if (ziel == nullptr) ziel = QApplication::focusWidget();
+    QTest::keyClick(ziel, welche);
+  };
+
+  QTest::keyClick(zirkade.get(), Qt::Key_D, Qt::AltModifier);
+  ASSERT_EQ(QApplication::activePopupWidget(), zirkade->Datei);
+  taste(Qt::Key_Right);
+  EXPECT_EQ(leiste->activeAction(), zirkade->Rechne);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  taste(Qt::Key_Return);
+  EXPECT_EQ(rechne.count(), 1);
+  EXPECT_GT(zirkade->Ausgabe->Zeilenzahl(), 0);
+  EXPECT_EQ(leiste->activeAction(), nullptr);
+  EXPECT_EQ(zirkade->EditNenner->text(), QStringLiteral("109"));
+
+  // Rechts weiter zu Drucken, Leertaste druckt (ohne Drucker: die Fehlermeldung).
+  QTest::keyClick(zirkade.get(), Qt::Key_D, Qt::AltModifier);
+  ASSERT_EQ(QApplication::activePopupWidget(), zirkade->Datei);
+  taste(Qt::Key_Right);
+  taste(Qt::Key_Right);
+  EXPECT_EQ(leiste->activeAction(), zirkade->Drucken);
+  taste(Qt::Key_Space);
+  EXPECT_EQ(drucken.count(), 1);
+  EXPECT_EQ(rechne.count(), 1);
+
+  // Links von Drucken zurück über Rechne in das Menü Datei; Escape schließt alles.
+  QTest::keyClick(zirkade.get(), Qt::Key_D, Qt::AltModifier);
+  taste(Qt::Key_Left);
+  EXPECT_EQ(leiste->activeAction(), zirkade->Drucken);
+  taste(Qt::Key_Left);
+  EXPECT_EQ(leiste->activeAction(), zirkade->Rechne);
+  taste(Qt::Key_Left);
+  EXPECT_EQ(QApplication::activePopupWidget(), zirkade->Datei);
+  taste(Qt::Key_Escape);
+  taste(Qt::Key_Escape);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  EXPECT_EQ(drucken.count(), 1);
+  EXPECT_EQ(rechne.count(), 1);
+  // Ohne offenes Menü bleibt die Eingabetaste beim Feld.
+  QTest::keyClick(zirkade->EditNenner, Qt::Key_Return);
+  EXPECT_EQ(rechne.count(), 1);
 }
