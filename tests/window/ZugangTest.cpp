@@ -381,3 +381,42 @@ TEST_F(Zugang, MenueleisteMitDerTastaturAusDemOffenenMenue) {
   QTest::keyClick(zirkade->EditNenner, Qt::Key_Return);
   EXPECT_EQ(rechne.count(), 1);
 }
+
+// Unter einem dunklen Thema bleibt das Ausgabefeld weiß mit seinen eigenen Farben, die
+// Beschriftungen auf dem schwarzen Grund des Fensters.
+TEST_F(Zugang, DunklesThemaAendertAusgabeUndFensterflaecheNicht) {
+  const QPalette vorher = QApplication::palette();
+  QPalette dunkel = vorher;
+  for (const auto rolle : {QPalette::Window, QPalette::Base, QPalette::Button})
+    dunkel.setColor(rolle, QColor(0x20, 0x20, 0x30));
+  for (const auto rolle : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    dunkel.setColor(rolle, QColor(0xee, 0xee, 0xee));
+  QApplication::setPalette(dunkel);
+  // Wie beim Start unter diesem Thema: das Fenster entsteht erst danach.
+  zirkade = std::make_unique<TZirkade>();
+  zirkade->show();
+  ASSERT_EQ(zirkade->Ausgabe->palette().color(QPalette::Base), QColor(0x20, 0x20, 0x30));
+  Rechne("1", "7");
+  zirkade->Ausgabe->setFocus();  // auch die Schreibmarke muss sichtbar bleiben
+
+  const QImage bild = zirkade->Ausgabe->viewport()->grab().toImage();
+  EXPECT_EQ(bild.pixelColor(bild.width() - 3, bild.height() - 3), QColor(Qt::white));
+  int blau = 0, schwarz = 0, rot = 0, dunkelgrund = 0;
+  for (int y = 0; y < bild.height(); ++y)
+    for (int x = 0; x < bild.width(); ++x) {
+      const QColor farbe = bild.pixelColor(x, y);
+      blau += farbe == QColor(0, 0, 255);
+      schwarz += farbe == QColor(Qt::black);
+      rot += farbe == QColor(255, 0, 0);
+      dunkelgrund += farbe == QColor(0x20, 0x20, 0x30);
+    }
+  EXPECT_GT(blau, 0);
+  EXPECT_GT(schwarz, 0);
+  EXPECT_EQ(rot, 0);  // 1 : 7 schreibt nichts in der Grundfarbe
+  EXPECT_EQ(dunkelgrund, 0);
+
+  const QImage flaeche = zirkade->centralWidget()->grab().toImage();
+  EXPECT_EQ(flaeche.pixelColor(5, flaeche.height() - 5), QColor(Qt::black));
+  EXPECT_EQ(flaeche.pixelColor(150, 45), QColor(Qt::black));  // zwischen den Feldern
+  QApplication::setPalette(vorher);
+}
