@@ -32,8 +32,11 @@ Zeichenart ArtDes(QChar zeichen) {
   return Zeichenart::Sonst;
 }
 
-QString Rgb(Farbe farbe) {
-  return QStringLiteral("rgb(%1,%2,%3)").arg(qRed(farbe)).arg(qGreen(farbe)).arg(qBlue(farbe));
+// Eine Zahl von 0 bis 255 als Ziffern.
+void ZahlAnhaengen(char16_t*& ziel, int zahl) {
+  if (zahl >= 100) *ziel++ = static_cast<char16_t>(u'0' + zahl / 100);
+  if (zahl >= 10) *ziel++ = static_cast<char16_t>(u'0' + zahl / 10 % 10);
+  *ziel++ = static_cast<char16_t>(u'0' + zahl % 10);
 }
 
 }  // namespace
@@ -139,40 +142,43 @@ AusgabeZugang::Bereich AusgabeZugang::StueckBei(qsizetype position,
   const TAusgabe& feld = Feld();
   const qsizetype gesamt = feld.Zeichenzahl();
   const auto& absaetze = feld.Inhalt().Absaetze();
-  if (gesamt == 0 && absaetze.empty()) return {0, 0};
+  if (absaetze.empty()) return {0, 0};
   const TAusgabe::Ort ort = feld.OrtDerPosition(position);
   const QString& absatz = absaetze[ort.absatz].text;
   const qsizetype vorn = feld.AbsatzAnfang(ort.absatz);
   const bool letzter = ort.absatz + 1 == absaetze.size();
+  const auto bereich = [&](qsizetype von, qsizetype bis) {
+    return Bereich{von, bis, &absatz, vorn};
+  };
   switch (grenze) {
     case QAccessible::CharBoundary: {
       qsizetype ende = std::min(position + 1, gesamt);
       if (ort.index + 1 < absatz.size() && absatz.at(ort.index).isHighSurrogate() &&
           absatz.at(ort.index + 1).isLowSurrogate())
         ++ende;
-      return {position, ende};
+      return bereich(position, ende);
     }
     case QAccessible::WordBoundary: {
       // Wörter enden spätestens am Ende ihrer angezeigten Zeile: die Ziffernfolge von
       // 1 : 999983 ist ein Wort von einer Million Zeichen.
       const auto [zeileAnfang, zeileEnde] = feld.AnzeigezeileBei(position);
-      if (position >= zeileEnde) return {position, std::min(position + 1, gesamt)};
+      if (position >= zeileEnde) return bereich(position, std::min(position + 1, gesamt));
       const Zeichenart art = ArtDes(absatz.at(ort.index));
       qsizetype von = ort.index;
       qsizetype bis = ort.index + 1;
       while (vorn + von > zeileAnfang && ArtDes(absatz.at(von - 1)) == art) --von;
       while (vorn + bis < zeileEnde && ArtDes(absatz.at(bis)) == art) ++bis;
-      return {vorn + von, vorn + bis};
+      return bereich(vorn + von, vorn + bis);
     }
     case QAccessible::LineBoundary: {
       const auto [anfang, ende] = feld.AnzeigezeileBei(position);
       // Die letzte Zeile eines Absatzes trägt das Trennzeichen dahinter.
       const bool absatzende = ende == vorn + absatz.size();
-      return {anfang, ende + (absatzende && !letzter ? 1 : 0)};
+      return bereich(anfang, ende + (absatzende && !letzter ? 1 : 0));
     }
     case QAccessible::SentenceBoundary:
     case QAccessible::ParagraphBoundary:
-      return {vorn, vorn + absatz.size() + (letzter ? 0 : 1)};
+      return bereich(vorn, vorn + absatz.size() + (letzter ? 0 : 1));
     case QAccessible::NoBoundary:
       break;
   }
@@ -182,7 +188,17 @@ AusgabeZugang::Bereich AusgabeZugang::StueckBei(qsizetype position,
 QString AusgabeZugang::Antwort(Bereich bereich, int* anfang, int* ende) const {
   *anfang = Int(bereich.anfang);
   *ende = Int(bereich.ende);
-  return TextDesFelds(Feld(), bereich.anfang, bereich.ende);
+  if (bereich.absatz == nullptr || bereich.anfang < bereich.vorn ||
+      bereich.ende > bereich.vorn + bereich.absatz->size() + 1)
+    return TextDesFelds(Feld(), bereich.anfang, bereich.ende);
+  const qsizetype von = bereich.anfang - bereich.vorn;
+  const qsizetype bis = bereich.ende - bereich.vorn;
+  const qsizetype imAbsatz = std::min(bis, bereich.absatz->size());
+  QString text;
+  text.reserve(bis - von);
+  text.append(QStringView(*bereich.absatz).mid(von, imAbsatz - von));
+  if (bis > imAbsatz) text.append(u'\n');
+  return text;
 }
 
 QString AusgabeZugang::textAtOffset(int position, QAccessible::TextBoundaryType grenze, int* anfang,
@@ -261,21 +277,45 @@ QString AusgabeZugang::attributes(int position, int* anfang, int* ende) const {
   const TAusgabe::Ort ort = feld.OrtDerPosition(stelle);
   const Absatz& absatz = absaetze[ort.absatz];
   const qsizetype vorn = feld.AbsatzAnfang(ort.absatz);
-  const size_t lauf = absatz.LaufBei(ort.index);
+  // Wer Zeile um Zeile liest, fragt nahe der letzten Antwort.
+  const size_t lauf =
+      absatz.LaufBei(ort.index, ort.absatz == letzterAbsatz_ ? letzterLauf_ : size_t{0});
+  letzterAbsatz_ = ort.absatz;
+  letzterLauf_ = lauf;
   // Das Trennzeichen hinter dem Absatz gehört zu dessen letztem Lauf.
   const qsizetype laufende = lauf + 1 < absatz.farben.size()
                                  ? absatz.farben[lauf + 1].anfang
                                  : absatz.text.size() + (ort.absatz + 1 < absaetze.size() ? 1 : 0);
   *anfang = Int(vorn + absatz.farben[lauf].anfang);
   *ende = Int(vorn + laufende);
-  const Schriftangaben schrift = feld.AngabenDerSchrift();
-  return QStringLiteral(
-             "foreground-color:%1;background-color:rgb(255,255,255);font-family:%2;"
-             "font-size:%3pt;font-weight:%4;font-style:%5;")
-      .arg(Rgb(absatz.farben[lauf].farbe), QString(schrift.name).remove(u';').remove(u':'))
-      .arg(schrift.punkte)
-      .arg(schrift.fett ? 700 : 400)
-      .arg(schrift.kursiv ? QStringLiteral("italic") : QStringLiteral("normal"));
+  // Ohne QString::arg: ein Bildschirmleser fragt das für jede Zeile.
+  if (schriftmerkmale_.isEmpty() || feld.font() != schriftVon_) {
+    schriftVon_ = feld.font();
+    const Schriftangaben schrift = feld.AngabenDerSchrift();
+    schriftmerkmale_ =
+        QStringLiteral(
+            "background-color:rgb(255,255,255);font-family:%1;font-size:%2pt;"
+            "font-weight:%3;font-style:%4;")
+            .arg(QString(schrift.name).remove(u';').remove(u':'))
+            .arg(schrift.punkte)
+            .arg(schrift.fett ? 700 : 400)
+            .arg(schrift.kursiv ? QStringLiteral("italic") : QStringLiteral("normal"));
+  }
+  const Farbe farbe = absatz.farben[lauf].farbe;
+  char16_t vorne[40] = u"foreground-color:rgb(";
+  char16_t* zeiger = vorne + 21;
+  ZahlAnhaengen(zeiger, qRed(farbe));
+  *zeiger++ = u',';
+  ZahlAnhaengen(zeiger, qGreen(farbe));
+  *zeiger++ = u',';
+  ZahlAnhaengen(zeiger, qBlue(farbe));
+  *zeiger++ = u')';
+  *zeiger++ = u';';
+  const auto laenge = static_cast<qsizetype>(zeiger - vorne);
+  QString merkmale(laenge + schriftmerkmale_.size(), Qt::Uninitialized);
+  std::copy(vorne, zeiger, reinterpret_cast<char16_t*>(merkmale.data()));
+  std::copy(schriftmerkmale_.cbegin(), schriftmerkmale_.cend(), merkmale.begin() + laenge);
+  return merkmale;
 }
 
 Textaenderung::Textaenderung(const TAusgabe& feld, qsizetype anfang, qsizetype laenge)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAccessibleWidget>
+#include <QFont>
 #include <QString>
 
 namespace plattform {
@@ -42,11 +43,23 @@ class AusgabeZugang : public QAccessibleWidget, public QAccessibleTextInterface 
   struct Bereich {
     qsizetype anfang = 0;
     qsizetype ende = 0;
+    // Der Absatz, in dem der Bereich liegt (samt Trennzeichen dahinter), falls bekannt: dann
+    // wird der Text ohne erneute Suche herausgeschnitten.
+    const QString* absatz = nullptr;
+    qsizetype vorn = 0;
   };
   TAusgabe& Feld() const;
   // Das Stück der Art `grenze`, in dem `position` liegt.
   Bereich StueckBei(qsizetype position, QAccessible::TextBoundaryType grenze) const;
   QString Antwort(Bereich bereich, int* anfang, int* ende) const;
+
+  // Der Teil der Merkmale, der nur von der Schrift abhängt.
+  TAusgabe* feld_;
+  mutable QFont schriftVon_;
+  // Nur ein Startpunkt der Suche, darf also veraltet sein.
+  mutable size_t letzterAbsatz_ = 0;
+  mutable size_t letzterLauf_ = 0;
+  mutable QString schriftmerkmale_;
 };
 
 // Meldet die Schnittstelle bei Qt an; mehrfacher Aufruf schadet nicht.
