@@ -302,8 +302,9 @@ QString AusgabeZugang::attributes(int position, int* anfang, int* ende) const {
             .arg(schrift.kursiv ? QStringLiteral("italic") : QStringLiteral("normal"));
   }
   const Farbe farbe = absatz.farben[lauf].farbe;
-  char16_t vorne[40] = u"foreground-color:rgb(";
-  char16_t* zeiger = vorne + 21;
+  // "color" wie bei IAccessible2; Qts AT-SPI-Brücke macht daraus "fg-color:r,g,b".
+  char16_t vorne[32] = u"color:rgb(";
+  char16_t* zeiger = vorne + 10;
   ZahlAnhaengen(zeiger, qRed(farbe));
   *zeiger++ = u',';
   ZahlAnhaengen(zeiger, qGreen(farbe));

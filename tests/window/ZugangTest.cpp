@@ -127,7 +127,7 @@ class Zugang : public ::testing::Test {
 
 QString Vordergrund(const QString& merkmale) {
   for (const QString& merkmal : merkmale.split(u';', Qt::SkipEmptyParts))
-    if (merkmal.startsWith(QStringLiteral("foreground-color:"))) return merkmal.mid(17);
+    if (merkmal.startsWith(QStringLiteral("color:"))) return merkmal.mid(6);
   return {};
 }
 
