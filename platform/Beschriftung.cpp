@@ -14,11 +14,13 @@ TBeschriftung::TBeschriftung(const QString& caption, QWidget* eltern) : QLabel(e
 void TBeschriftung::SetzeCaption(const QString& caption) {
   caption_ = caption;
   QString angezeigt = caption;
-  setText(angezeigt.replace(u'\r', u'\n'));
+  angezeigt.replace(u'\r', u'\n');
+  const bool gleich = angezeigt == text();
+  setText(angezeigt);
   adjustSize();
-  // Der Name folgt dem Text; gemeldet auch bei gleichem Text, damit ein Bildschirmleser jedes
-  // neue Ergebnis spricht.
-  if (ZugangAktiv() && accessibleName().isEmpty()) {
+  // Einen neuen Text meldet QLabel selbst als neuen Namen, den gleichen nicht. Ein Bildschirm-
+  // leser soll aber auch ein zweites gleiches Ergebnis sprechen.
+  if (gleich && ZugangAktiv() && accessibleName().isEmpty()) {
     QAccessibleEvent ereignis(this, QAccessible::NameChanged);
     ZugangMelden(&ereignis);
   }

@@ -290,9 +290,11 @@ TEST_F(Zugang, RechneUndOeffnenMeldenTextMarkeUndBeschriftung) {
   EXPECT_EQ(eingefuegt[1].position, 12);
   EXPECT_FALSE(von(zirkade->Ausgabe, QAccessible::TextSelectionChanged).empty());
   EXPECT_FALSE(von(zirkade->Ausgabe, QAccessible::TextAttributeChanged).empty());
-  EXPECT_EQ(von(zirkade->LabelErg, QAccessible::NameChanged).size(), 1u);
+  // Den neuen Text meldet QLabel selbst, an Qt vorbei (das prüft der Test über den echten Bus).
+  EXPECT_EQ(von(zirkade->LabelErg, QAccessible::NameChanged).size(), 0u);
 
-  // Noch einmal dasselbe: das Alte geht, das Neue kommt, die Beschriftung meldet sich wieder.
+  // Noch einmal dasselbe: das Alte geht, das Neue kommt, und die Beschriftung meldet sich
+  // wieder, obwohl ihr Text gleich bleibt.
   gemeldet.clear();
   Rechne("1", "7");
   const auto entfernt = von(zirkade->Ausgabe, QAccessible::TextRemoved);
@@ -320,6 +322,10 @@ TEST_F(Zugang, RechneUndOeffnenMeldenTextMarkeUndBeschriftung) {
   ASSERT_FALSE(ersetzt.empty());
   EXPECT_TRUE(ersetzt.front().entfernt.startsWith(QStringLiteral("1:3=0,3")));
   EXPECT_TRUE(ersetzt.front().eingefuegt.startsWith(QStringLiteral("1:7=0,142857")));
+  // Dieselbe Datei noch einmal: gleiche Beschriftung, trotzdem gemeldet.
+  gemeldet.clear();
+  oberflaeche.dateiantworten.push_back(datei);
+  zirkade->Laden->trigger();
   EXPECT_EQ(von(zirkade->LabelErg, QAccessible::NameChanged).size(), 1u);
 
   // Pfeiltasten bewegen die Marke und melden es.

@@ -54,11 +54,43 @@ zirkaden=$!
 fenster=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zirkadenberechnung von Dezimalbrüchen$' | head -n1) ||
   fehler "kein Fenster erschienen: $(cat "$arbeit/zirkaden.log")"
 xdotool windowfocus --sync "$fenster"
-xdotool key --window "$fenster" alt+r
+export FENSTER=$fenster
 
 timeout 60 "$python" - <<'PY' || fehler "Bildschirmleser liest nicht, was angezeigt wird: $(cat "$arbeit/zirkaden.log")"
-import sys, time
+import os, subprocess, sys, time
 import pyatspi
+from gi.repository import GLib
+
+# Rechne zweimal mit 1 : 109: der neue Text der Beschriftung und der gleiche zweite werden je
+# genau einmal als neuer Name gemeldet, damit ein Bildschirmleser jedes Ergebnis spricht.
+namen = []
+def mitschreiben(ereignis):
+    quelle = ereignis.source
+    if quelle is not None and quelle.getRole() == pyatspi.ROLE_LABEL and quelle.name.startswith("Zirkaden"):
+        namen.append(quelle.name)
+stand = {"schritt": 0, "seit": time.monotonic(), "zahl": []}
+def weiter():
+    jetzt = time.monotonic()
+    schritt = stand["schritt"]
+    if schritt in (0, 2):
+        subprocess.run(["xdotool", "key", "--window", os.environ["FENSTER"], "alt+r"], check=True)
+        stand.update(schritt=schritt + 1, seit=jetzt)
+    elif schritt in (1, 3):
+        # Bis zur ersten Meldung warten, dann noch eine Sekunde auf doppelte.
+        erwartet = 1 if schritt == 1 else stand["zahl"][0] + 1
+        if len(namen) >= erwartet and jetzt - stand["seit"] > 1.5 or jetzt - stand["seit"] > 20:
+            stand["zahl"].append(len(namen))
+            stand.update(schritt=schritt + 1, seit=jetzt)
+            if schritt == 3:
+                pyatspi.Registry.stop()
+                return False
+    return True
+pyatspi.Registry.registerEventListener(mitschreiben, "object:property-change:accessible-name")
+GLib.timeout_add(100, weiter)
+pyatspi.Registry.start()
+print("Namensmeldungen der Beschriftung:", stand["zahl"])
+if stand["zahl"] != [1, 2]:
+    sys.exit("Beschriftung meldet ihren Namen nicht je einmal: %r" % namen)
 
 def suche(knoten, passt, tiefe=0):
     if knoten is None or tiefe > 30:
