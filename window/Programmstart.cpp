@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QTranslator>
 
+#include "Bildschirmflaeche.h"
 #include "QtOberflaeche.h"
 
 // Die Symbole liegen in der statischen Bibliothek; ohne diesen Aufruf ließe der Linker sie weg.
@@ -59,9 +60,8 @@ QIcon Programmsymbol() {
 void InDieMitte(QWidget& fenster) {
   const QScreen* bildschirm = fenster.screen();
   if (bildschirm == nullptr) return;
-  QRect rahmen = fenster.frameGeometry();
-  rahmen.moveCenter(bildschirm->availableGeometry().center());
-  fenster.move(rahmen.topLeft());
+  fenster.move(
+      plattform::Fensterlage(bildschirm->availableGeometry(), fenster.frameGeometry().size()));
 }
 
 }  // namespace fenster
