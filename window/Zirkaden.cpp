@@ -139,8 +139,8 @@ void TZirkade::EditZaehlerKeyPress(QObject*, QChar& Key) {
   if (Key != QChar(8) && (Key < u'0' || Key > u'9')) Key = QChar(0);
 }
 
+// Die Befehle lesen sich wie ihre Schritte; die Arbeit tun computation/ und documents/.
 // Laufzeitfehler beenden einen Befehl; was bis dahin geändert wurde, bleibt geändert.
-
 void TZirkade::RechneClick(QObject*) {
   using namespace plattform;
   const QString zaehler = EditZaehler->text();
