@@ -1,6 +1,7 @@
 # Prüft, dass kein Include eine Schicht nach oben greift, oder zeigt den Include-Graphen.
 #   cmake -DWURZEL=. -P werkzeuge/schichten.cmake              prüfen (Test quellen.Schichten)
-#   cmake -DWURZEL=. -DGRAPH=ON -P werkzeuge/schichten.cmake   Includes je Ordnerpaar zählen
+#   cmake -DWURZEL=. -DGRAPH=ON -P werkzeuge/schichten.cmake   Includes je Schichtpaar zählen
+#   ... -DGRAPH=ON -DORDNER=ON ...                             ebenso je oberstem Ordner
 # Ein Projektkopf wird über seinen Namen gefunden (die Namen sind eindeutig); alte Includes mit
 # Ordner ("platform/Arithmetik.h") gelten vom Wurzelordner aus, damit der Graph auch ältere
 # Stände lesen kann.
@@ -85,7 +86,13 @@ foreach(pfad IN LISTS quellen)
     endif()
     schicht_von("${ziel}" nach)
     if(NOT pfad MATCHES "^(tests|bench)/")
-      list(APPEND kanten "${von}->${nach}")
+      set(kante_von ${von})
+      set(kante_nach ${nach})
+      if(ORDNER)
+        string(REGEX REPLACE "^(kern|oberflaeche)$" "platform" kante_von "${von}")
+        string(REGEX REPLACE "^(kern|oberflaeche)$" "platform" kante_nach "${nach}")
+      endif()
+      list(APPEND kanten "${kante_von}->${kante_nach}")
     endif()
     # Tests dürfen ihre eigenen Hilfsköpfe im selben Ordner einbinden.
     get_filename_component(ordner_von "${pfad}" DIRECTORY)
