@@ -35,7 +35,8 @@ std::optional<QString> FehlendeZahl(const QString& zaehler, const QString& nenne
 // Zähler und Nenner aus den Texten der Felder; ein Laufzeitfehler, wenn einer keine Zahl ist.
 Bruch BruchDerFelder(const QString& zaehler, const QString& nenner);
 
-// Die Tabelle bekommt N Einträge, alle 0; ein negativer Nenner ist ein Laufzeitfehler.
+// Die Tabelle bekommt Tabellenlaenge(N) Einträge, alle 0; ein negativer Nenner ist ein
+// Laufzeitfehler.
 void TabelleVorbereiten(plattform::Ganzzahltabelle& RestStelle, int32_t N);
 
 // Leert das Ausgabefeld und schreibt ab jetzt schwarz.
