@@ -4,11 +4,13 @@
 
 namespace plattform {
 
-Farbe Absatz::FarbeBei(qsizetype index) const {
-  auto lauf = std::upper_bound(farben.begin(), farben.end(), index,
-                               [](qsizetype i, const Farblauf& l) { return i < l.anfang; });
-  return lauf == farben.begin() ? farben.front().farbe : std::prev(lauf)->farbe;
+size_t Absatz::LaufBei(qsizetype index) const {
+  const auto nach = std::upper_bound(farben.begin(), farben.end(), index,
+                                     [](qsizetype i, const Farblauf& l) { return i < l.anfang; });
+  return nach == farben.begin() ? 0 : static_cast<size_t>(nach - farben.begin()) - 1;
 }
+
+Farbe Absatz::FarbeBei(qsizetype index) const { return farben[LaufBei(index)].farbe; }
 
 void Absatz::Faerben(qsizetype von, qsizetype bis, Farbe farbe) {
   von = std::clamp<qsizetype>(von, 0, text.size());
@@ -59,6 +61,11 @@ void AusgabeInhalt::Ersetzen(std::vector<Absatz> absaetze) {
 
 void AusgabeInhalt::AbsatzAnhaengen(QString text, Farbe farbe) {
   absaetze_.emplace_back(std::move(text), farbe);
+}
+
+void AusgabeInhalt::AbsaetzeAbschneiden(size_t anzahl) {
+  if (anzahl < absaetze_.size())
+    absaetze_.erase(absaetze_.begin() + static_cast<std::ptrdiff_t>(anzahl), absaetze_.end());
 }
 
 qsizetype AusgabeInhalt::Laenge() const {

@@ -29,6 +29,8 @@ struct Absatz {
   Absatz(QString t, Farbe f) : text(std::move(t)), farben{Farblauf{0, f}} {}
 
   Farbe FarbeBei(qsizetype index) const;
+  // Der Lauf, in dem `index` liegt, binär gesucht: auch bei sehr vielen Läufen billig.
+  size_t LaufBei(qsizetype index) const;
   // Stellt die Regeln für `farben` wieder her (z. B. nach dem Einlesen einer Datei).
   void Ordnen();
   // Färbt [von, bis) innerhalb des Absatzes.
@@ -62,6 +64,8 @@ class AusgabeInhalt {
   bool IstLeer() const { return absaetze_.empty(); }
 
   void AbsatzAnhaengen(QString text, Farbe farbe);
+  // Behält die ersten `anzahl` Absätze; die übrigen fallen samt dem Trennzeichen davor weg.
+  void AbsaetzeAbschneiden(size_t anzahl);
 
   // Alle Zeichen samt Trennzeichen.
   qsizetype Laenge() const;
