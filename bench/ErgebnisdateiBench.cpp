@@ -112,6 +112,19 @@ QByteArray Tabulatoren() {
   return daten + schluss;
 }
 
+// RTF: ein Absatz, in dem jede Ziffer die Farbe wechselt; Millionen Farbläufe.
+QByteArray Farbwechsel() {
+  const QByteArray kopf =
+      "{\\rtf1\\ansi{\\colortbl;\\red0\\green0\\blue0;\\red0\\green0\\blue255;}"
+      "1:7=0,142857\\par ";
+  const QByteArray schluss =
+      "\\par Zirkadenl\\'e4nge = 6\\par Zirkade von der 1-ten bis zur 6-ten Stelle\\par}";
+  QByteArray daten = kopf;
+  daten.reserve(kGrenze);
+  while (daten.size() + 12 + schluss.size() <= kGrenze) daten += "\\cf1 1\\cf2 4";
+  return daten + schluss;
+}
+
 // Reiner Text: Ergebniszeile, dann die Beschriftung, deren zweite Zeile den Rest der Datei füllt.
 QByteArray GrosseBeschriftung() {
   const QByteArray kopf = "1:7=0,142857\r\nZirkadenl\xC3\xA4nge = 6\r\n";
@@ -169,6 +182,7 @@ const bool kRegistriert = [] {
   Registrieren("64MiB_Zeile", GrosseZeile);
   Registrieren("Mio_Zeilen", MillionZeilen);
   Registrieren("64MiB_tab", Tabulatoren);
+  Registrieren("64MiB_Farbwechsel", Farbwechsel);
   Registrieren("64MiB_Beschriftung", GrosseBeschriftung);
   return true;
 }();

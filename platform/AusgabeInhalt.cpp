@@ -32,6 +32,17 @@ void Absatz::Faerben(qsizetype von, qsizetype bis, Farbe farbe) {
 }
 
 void Absatz::Ordnen() {
+  // Der Leser liefert die Läufe schon geordnet; dann kostet die Prüfung nur einen Durchgang,
+  // auch bei Millionen Läufen.
+  const auto geordnet = [this] {
+    if (farben.empty() || farben.front().anfang != 0) return false;
+    for (size_t i = 1; i < farben.size(); ++i)
+      if (farben[i].anfang <= farben[i - 1].anfang || farben[i].anfang >= text.size() ||
+          farben[i].farbe == farben[i - 1].farbe)
+        return false;
+    return true;
+  };
+  if (geordnet()) return;
   const Farbe vorne = farben.empty() ? clBlack : farben.front().farbe;
   for (Farblauf& lauf : farben) lauf.anfang = std::max<qsizetype>(lauf.anfang, 0);
   std::stable_sort(farben.begin(), farben.end(),
