@@ -446,6 +446,13 @@ TEST_F(Feld, MaltNurWasZuSehenIst) {
   ausgabe.viewport()->render(&bild);
   EXPECT_LE(ausgabe.LetzterMalaufwand().zeichen, bild.width() + 4);
   EXPECT_TRUE(hatFarbe(1, Qt::blue));
+
+  // Zeichen ohne Breite bringen den Rand nie näher; auch dann misst das Malen nicht alle.
+  ausgabe.Leeren();
+  ausgabe.ZeileAnhaengen(QString(100000, QChar(0x200B)));
+  ASSERT_EQ(ausgabe.Zeilenzahl(), 1);
+  ausgabe.viewport()->render(&bild);
+  EXPECT_LT(ausgabe.LetzterMalaufwand().zeichen, 10000);
 }
 
 TEST(AusgabeInhalt, FaerbenUndLoeschenUeberAbsatzgrenzen) {
