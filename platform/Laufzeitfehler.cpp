@@ -29,6 +29,9 @@ QString KeinStandarddrucker() {
 QString DruckauftragAbgelehnt(const QString& drucker) {
   return QStringLiteral("Der Drucker %1 hat den Druckauftrag abgelehnt").arg(drucker);
 }
+QString DruckdienstAntwortetNicht(const QString& dienst) {
+  return QStringLiteral("Der Druckdienst %1 antwortet nicht").arg(dienst);
+}
 }  // namespace fehlertext
 
 void WirfDivisionDurchNull() { throw Laufzeitfehler(fehlertext::DivisionDurchNull()); }

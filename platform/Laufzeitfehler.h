@@ -30,6 +30,7 @@ QString StreamSpeichernMisslungen();
 QString StreamLadenMisslungen();
 QString KeinStandarddrucker();
 QString DruckauftragAbgelehnt(const QString& drucker);
+QString DruckdienstAntwortetNicht(const QString& dienst);
 }  // namespace fehlertext
 
 [[noreturn]] void WirfDivisionDurchNull();
