@@ -35,7 +35,9 @@ QString GezeigteBeschriftung(const QString& caption) {
       break;
     }
     gezeigt += u'\n';
-    i = ende + 1;
+    // CR LF ist ein Zeilenende, keine leere Zeile dazwischen.
+    i = ende +
+        (caption.at(ende) == u'\r' && ende + 1 < laenge && caption.at(ende + 1) == u'\n' ? 2 : 1);
   }
   return gezeigt;
 }

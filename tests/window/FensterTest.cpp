@@ -194,6 +194,7 @@ TEST(Beschriftung, ZeigtHoechstensZweiGekappteZeilen) {
       {"leer", QString(), QString()},
       {"zwei Zeilen", QStringLiteral("a\rb"), QStringLiteral("a\nb")},
       {"LF bleibt", QStringLiteral("a\nb"), QStringLiteral("a\nb")},
+      {"CR LF ist ein Zeilenende", QStringLiteral("a\r\nb"), QStringLiteral("a\nb")},
       {"zwei leere", QStringLiteral("\r"), QStringLiteral("\n")},
       {"genau voll", a + u'\r' + a, a + u'\n' + a},
       {"eins zu lang", a + u'b' + u'\r' + u'c', a + u'…' + u'\n' + u'c'},
