@@ -394,6 +394,63 @@ TEST_F(Ergebnisdatei, MisslungenesSchreibenLaesstVorhandeneDateiUnversehrt) {
   EXPECT_TRUE(dokumente::IstRtf(Lies(ziel)));
 }
 
+// Öffnen und Speichern, und die gespeicherte Datei noch einmal: die zweite und dritte Datei
+// sind gleich, die Beschriftung ändert sich nicht mehr; eigene Dateien kommen Byte für Byte
+// zurück.
+TEST_F(Ergebnisdatei, OeffnenUndSpeichernIstStabil) {
+  const std::vector<QByteArray> faelle = {
+      "1:7=0,142857\r\nZirkadenl\xc3\xa4nge = 6\r\nZirkade von der 1-ten bis zur 6-ten Stelle\r\n",
+      "1:8=0,125\r\nabbrechender Dezimalbruch der L\xc3\xa4nge 3\r\n",
+      "a\r\nb\r\n\r\n",
+      "\r\n\r\n\r\n",
+      "a\r\n\r\nb",
+      "x\rb\nc\n\r",
+      "{\\rtf1 1:3=0,3\\par Zirkadenl\\u228?nge = 1\\u13?x\\par y\\'0az\\par}",
+      "{\\rtf1 a\\par b\\line c}",
+  };
+  for (const QByteArray& inhalt : faelle) {
+    SCOPED_TRACE(inhalt.toStdString());
+    const QString erste = Pfad(QStringLiteral("erste.txt"));
+    const QString zweite = Pfad(QStringLiteral("zweite.Zrk"));
+    const QString dritte = Pfad(QStringLiteral("dritte.Zrk"));
+    Schreib(erste, inhalt);
+    Oeffne(erste);
+    Speichere(zweite);
+    const QString beschriftung = fenster->LabelErg->Caption();
+    Oeffne(zweite);
+    EXPECT_EQ(fenster->LabelErg->Caption(), beschriftung);
+    Speichere(dritte);
+    EXPECT_TRUE(oberflaeche.meldungen.empty());
+    oberflaeche.meldungen.clear();
+    EXPECT_EQ(Lies(dritte), Lies(zweite));
+    EXPECT_EQ(fenster->LabelErg->Caption(), beschriftung);
+  }
+  // Eigene Dateien, in einem frischen Fenster geöffnet und gespeichert.
+  for (const auto& [zaehler, nenner] : {std::pair{"22", "7"}, std::pair{"1", "8"}}) {
+    Rechne(QString::fromLatin1(zaehler), QString::fromLatin1(nenner));
+    const QString eigene = Pfad(QStringLiteral("eigene.Zrk"));
+    const QString wieder = Pfad(QStringLiteral("wieder.Zrk"));
+    Speichere(eigene);
+    fenster = std::make_unique<TZirkade>();
+    Oeffne(eigene);
+    Speichere(wieder);
+    EXPECT_TRUE(oberflaeche.meldungen.empty());
+    EXPECT_EQ(Lies(wieder), Lies(eigene)) << zaehler << ":" << nenner;
+  }
+}
+
+// Die Beschriftung geht schwarz in die Datei, welche Farbe auch zuletzt geschrieben wurde.
+TEST_F(Ergebnisdatei, BeschriftungIstSchwarz) {
+  Rechne(QStringLiteral("1"), QStringLiteral("7"));
+  fenster->Ausgabe->SetzeSchreibfarbe(plattform::clBlue);
+  Speichere(Pfad(QStringLiteral("schwarz.Zrk")));
+  const std::vector<Absatz> inDatei =
+      dokumente::RtfLesen(Lies(Pfad(QStringLiteral("schwarz.Zrk"))), plattform::clRed);
+  ASSERT_EQ(inDatei.size(), 5u);
+  for (std::size_t i = 3; i < 5; ++i)
+    EXPECT_EQ(inDatei[i].farben, (std::vector<plattform::Farblauf>{{0, plattform::clBlack}}));
+}
+
 TEST(Ergebniszeile, ZaehlerUndNennerAusDemKopf) {
   struct Fall {
     QString zeile;
