@@ -40,16 +40,14 @@ class Deskriptor {
 };
 
 // Über der Größengrenze des Prozesses (ulimit -f) soll write() mit EFBIG scheitern, statt dass
-// SIGXFSZ das Programm beendet und der Inhalt des Fensters verloren ist. Einmal für den ganzen
-// Prozess: das Signal braucht hier niemand.
+// SIGXFSZ das Programm beendet und der Inhalt des Fensters verloren ist. Für den ganzen Prozess
+// und vor jedem Schreiben, denn das Signal braucht hier niemand, und so kann es kein anderer Teil
+// inzwischen wieder eingeschaltet haben.
 void GroessengrenzeOhneSignal() {
-  static const bool abgeschaltet = [] {
-    struct sigaction ignorieren {};
-    ignorieren.sa_handler = SIG_IGN;
-    sigemptyset(&ignorieren.sa_mask);
-    return ::sigaction(SIGXFSZ, &ignorieren, nullptr) == 0;
-  }();
-  static_cast<void>(abgeschaltet);
+  struct sigaction ignorieren{};
+  ignorieren.sa_handler = SIG_IGN;
+  sigemptyset(&ignorieren.sa_mask);
+  ::sigaction(SIGXFSZ, &ignorieren, nullptr);
 }
 
 bool AllesSchreiben(int datei, const char* daten, qsizetype anzahl, off_t ab) {
