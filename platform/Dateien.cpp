@@ -44,7 +44,7 @@ class Deskriptor {
 // und vor jedem Schreiben, denn das Signal braucht hier niemand, und so kann es kein anderer Teil
 // inzwischen wieder eingeschaltet haben.
 void GroessengrenzeOhneSignal() {
-  struct sigaction ignorieren{};
+  struct sigaction ignorieren {};
   ignorieren.sa_handler = SIG_IGN;
   sigemptyset(&ignorieren.sa_mask);
   ::sigaction(SIGXFSZ, &ignorieren, nullptr);
