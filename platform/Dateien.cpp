@@ -177,14 +177,12 @@ Dateiergebnis AnOrtUndStelleSchreiben(const QByteArray& ziel, const QByteArray& 
   const bool geschrieben = AllesSchreiben(datei.Nummer(), daten.constData(), neueLaenge, 0) &&
                            ::ftruncate(datei.Nummer(), neueLaenge) == 0 &&
                            ::fsync(datei.Nummer()) == 0;
-  if (geschrieben && datei.Schliessen()) return Dateiergebnis::Gelungen;
-  if (datei.Offen()) {
-    // Mehr als zurückschreiben lässt sich nicht tun; misslingt auch das, meldet es derselbe
-    // Fehler.
-    static_cast<void>(AllesSchreiben(datei.Nummer(), gesichert.constData(), gesichert.size(), 0));
-    static_cast<void>(::ftruncate(datei.Nummer(), alteLaenge));
-    static_cast<void>(::fsync(datei.Nummer()));
-  }
+  // Nach fsync steht der neue Inhalt; ein Fehler von close() änderte daran nichts mehr.
+  if (geschrieben) return Dateiergebnis::Gelungen;
+  // Mehr als zurückschreiben lässt sich nicht tun; misslingt auch das, bleibt es beim Fehler.
+  static_cast<void>(AllesSchreiben(datei.Nummer(), gesichert.constData(), gesichert.size(), 0));
+  static_cast<void>(::ftruncate(datei.Nummer(), alteLaenge));
+  static_cast<void>(::fsync(datei.Nummer()));
   return Dateiergebnis::Schreibfehler;
 }
 
