@@ -23,6 +23,7 @@ namespace fehlertext {
 QString DivisionDurchNull();
 QString Bereichspruefung();
 QString Integerueberlauf();
+QString ZuWenigArbeitsspeicher();
 QString KeinGueltigerIntegerwert(const QString& text);
 QString DateiNichtErstellbar(const QString& datei);
 QString DateiNichtOeffenbar(const QString& datei);
@@ -30,6 +31,7 @@ QString StreamSpeichernMisslungen();
 QString StreamLadenMisslungen();
 QString KeinStandarddrucker();
 QString DruckauftragAbgelehnt(const QString& drucker);
+QString DruckdienstAntwortetNicht(const QString& dienst);
 }  // namespace fehlertext
 
 [[noreturn]] void WirfDivisionDurchNull();
