@@ -24,7 +24,8 @@ aufraeumen() {
 }
 trap aufraeumen EXIT
 exec 3>"$arbeit/anzeige"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$arbeit/xvfb.log" 2>&1 &
+# -noreset: sonst setzt Xvfb sich nach jedem Lauf zurück und weist die nächste Verbindung ab.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >"$arbeit/xvfb.log" 2>&1 &
 xserver=$!
 for _ in $(seq 100); do
   [[ -s "$arbeit/anzeige" ]] && break
