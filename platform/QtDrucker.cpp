@@ -1,6 +1,7 @@
 #include "platform/QtDrucker.h"
 
 #include <cups/cups.h>
+#include <dlfcn.h>
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +11,24 @@
 #include "platform/Laufzeitfehler.h"
 
 namespace plattform {
+
+namespace {
+
+using CupsDateiDrucken = decltype(&cupsPrintFile);
+
+// CUPS wird erst beim ersten Druckauftrag geladen. Gelinkt zöge es mit TLS, Kerberos und Avahi
+// gut zwanzig Bibliotheken in jeden Programmstart, auch wenn nie gedruckt wird. Null, wenn
+// die Bibliothek fehlt.
+CupsDateiDrucken CupsDruckfunktion() {
+  static const CupsDateiDrucken funktion = []() -> CupsDateiDrucken {
+    void* cups = dlopen("libcups.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (cups == nullptr) return nullptr;
+    return reinterpret_cast<CupsDateiDrucken>(dlsym(cups, "cupsPrintFile"));
+  }();
+  return funktion;
+}
+
+}  // namespace
 
 QtDrucker::QtDrucker(const QPrinterInfo& drucker) : drucker_(drucker, QPrinter::HighResolution) {}
 
@@ -82,9 +101,12 @@ void QtDrucker::BeendeAuftrag() {
   QByteArray papierName("media");
   QByteArray papier = drucker_.pageLayout().pageSize().key().toUtf8();
   cups_option_t optionen[] = {{papierName.data(), papier.data()}};
-  const int auftrag = cupsPrintFile(warteschlange_.toLocal8Bit().constData(),
-                                    QFile::encodeName(seite->fileName()).constData(), "Zirkaden",
-                                    papier.isEmpty() ? 0 : 1, optionen);
+  const CupsDateiDrucken cupsDateiDrucken = CupsDruckfunktion();
+  if (cupsDateiDrucken == nullptr)
+    throw Laufzeitfehler(fehlertext::DruckauftragAbgelehnt(warteschlange_));
+  const int auftrag = cupsDateiDrucken(warteschlange_.toLocal8Bit().constData(),
+                                       QFile::encodeName(seite->fileName()).constData(), "Zirkaden",
+                                       papier.isEmpty() ? 0 : 1, optionen);
   if (auftrag == 0) throw Laufzeitfehler(fehlertext::DruckauftragAbgelehnt(warteschlange_));
 }
 

@@ -45,12 +45,21 @@ void AnwendungEinrichten(QApplication& anwendung) {
 }
 
 QIcon Programmsymbol() {
-  SymboleEinbinden();
-  QIcon symbol;
-  for (int groesse : {32, 48, 64, 128, 256})
-    symbol.addFile(QStringLiteral(":/symbole/zirkaden-%1.png").arg(groesse),
-                   QSize(groesse, groesse));
-  return symbol;
+  // Qt liest die Bilder schon beim Hinzufügen; Anwendung und Fenster teilen sich deshalb ein
+  // Symbol, statt es beim Start zweimal zu lesen. Es lebt so lange wie die Anwendung.
+  static QIcon* symbol = nullptr;
+  if (symbol == nullptr) {
+    SymboleEinbinden();
+    symbol = new QIcon;
+    for (int groesse : {32, 48, 64, 128, 256})
+      symbol->addFile(QStringLiteral(":/symbole/zirkaden-%1.png").arg(groesse),
+                      QSize(groesse, groesse));
+    qAddPostRoutine([] {
+      delete symbol;
+      symbol = nullptr;
+    });
+  }
+  return *symbol;
 }
 
 void InDieMitte(QWidget& fenster) {
