@@ -4,6 +4,7 @@
 // Wanduhr schon vor fork(), damit auch das Laden der Bibliotheken zählt.
 //   zirkaden_startuhr PROGRAMM
 #include <dirent.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -78,8 +79,27 @@ int main(int argc, char** argv) {
     execl(argv[1], argv[1], static_cast<char*>(nullptr));
     _exit(127);
   }
+  // Ein Programm, das abstürzt oder nie ein Fenster zeigt, hält die Messung nicht auf.
   int ergebnis = 1;
-  while (xcb_generic_event_t* ereignis = xcb_wait_for_event(verbindung)) {
+  bool beendet = false;
+  const int verbindungsende = xcb_get_file_descriptor(verbindung);
+  while (true) {
+    xcb_generic_event_t* ereignis = xcb_poll_for_event(verbindung);
+    if (ereignis == nullptr) {
+      if (xcb_connection_has_error(verbindung)) break;
+      if (waitpid(prozess, nullptr, WNOHANG) == prozess) {
+        std::fprintf(stderr, "%s endete ohne Fenster\n", argv[1]);
+        beendet = true;
+        break;
+      }
+      if (Uhr::now() - start > std::chrono::seconds(30)) {
+        std::fprintf(stderr, "%s zeigt nach 30 s kein Fenster\n", argv[1]);
+        break;
+      }
+      pollfd warten{verbindungsende, POLLIN, 0};
+      poll(&warten, 1, 100);
+      continue;
+    }
     const bool abgebildet = (ereignis->response_type & 0x7f) == XCB_MAP_NOTIFY;
     const Uhr::time_point jetzt = Uhr::now();
     const long long rechenzeit = abgebildet ? Rechenzeit(prozess) : 0;
@@ -96,8 +116,10 @@ int main(int argc, char** argv) {
     }
     free(ereignis);
   }
-  kill(prozess, SIGKILL);
-  waitpid(prozess, nullptr, 0);
+  if (!beendet) {
+    kill(prozess, SIGKILL);
+    waitpid(prozess, nullptr, 0);
+  }
   xcb_disconnect(verbindung);
   return ergebnis;
 }
