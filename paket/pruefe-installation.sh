@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installiert das Bauverzeichnis in ein leeres Verzeichnis und prüft, dass Menüeintrag,
-# Symbole, AppStream-Beschreibung und Dateityp dort liegen, wo der Desktop sie sucht.
+# Symbole, AppStream-Beschreibung, Dateityp, Handbuchseite und Lizenz dort liegen, wo Desktop
+# und Debian sie suchen.
 #   pruefe-installation.sh CMAKE BAUVERZEICHNIS APPSTREAM-ID
 set -euo pipefail
 cmake_befehl=$1 bau=$2 kennung=$3
@@ -14,7 +15,8 @@ share=$ziel/usr/share
 
 [[ -x $ziel/usr/bin/zirkaden ]] || melde "usr/bin/zirkaden fehlt oder ist nicht ausführbar"
 for datei in applications/zirkaden.desktop metainfo/$kennung.metainfo.xml \
-  mime/packages/zirkaden.xml icons/hicolor/scalable/apps/zirkaden.svg; do
+  mime/packages/zirkaden.xml icons/hicolor/scalable/apps/zirkaden.svg man/man1/zirkaden.1.gz \
+  doc/zirkaden/copyright doc/zirkaden/changelog.Debian.gz; do
   [[ -f $share/$datei ]] || melde "usr/share/$datei fehlt"
 done
 
@@ -29,6 +31,12 @@ for groesse in 32 48 64 128 256; do
 done
 
 desktop-file-validate "$share/applications/zirkaden.desktop" || melde "Menüeintrag ungültig"
+# Der Menüeintrag übernimmt die angeklickte Datei und meldet sich für genau den Typ an, den
+# das Paket selbst beschreibt.
+eintrag=$share/applications/zirkaden.desktop
+grep -qx 'Exec=zirkaden %f' "$eintrag" || melde "Exec übergibt keine Datei: $(grep '^Exec=' "$eintrag")"
+dateityp=$(sed -n 's/.*<mime-type type="\([^"]*\)".*/\1/p' "$share/mime/packages/zirkaden.xml")
+grep -qx "MimeType=$dateityp;" "$eintrag" || melde "MimeType ist nicht $dateityp: $(grep '^MimeType=' "$eintrag")"
 # validate-tree prüft auch, ob Menüeintrag und Symbol zur AppStream-Beschreibung passen.
 appstreamcli validate-tree --no-net --explain "$ziel" || melde "AppStream-Baum ungültig"
 
@@ -55,6 +63,16 @@ if command -v gio >/dev/null; then
       "$ziel/${paar%%=*}" | sed -n 's/.*content-type: //p')
     [[ $typ == "${paar#*=}" ]] || melde "${paar%%=*} gilt als '$typ' statt ${paar#*=}"
   done
+  # Welches Programm ein Dateimanager für den Typ anbietet. GLib liest dafür den Zwischenspeicher
+  # von update-desktop-database und nimmt nur Einträge, deren Programm im PATH liegt.
+  if command -v update-desktop-database >/dev/null; then
+    update-desktop-database "$share/applications"
+    programme=$(PATH="$ziel/usr/bin:$PATH" XDG_DATA_DIRS="$share:/usr/share" \
+      XDG_DATA_HOME="$ziel/daten" XDG_CONFIG_HOME="$ziel/einstellungen" gio mime "$dateityp")
+    # Erste Zeile: das Standardprogramm (die Anführungszeichen darin hängen von der Locale ab).
+    [[ $(head -n1 <<<"$programme") == *": zirkaden.desktop" ]] ||
+      melde "zirkaden.desktop ist nicht das Programm für $dateityp: $programme"
+  fi
 else
   echo "Hinweis: gio fehlt, die Erkennung des Dateityps wird nicht ausprobiert."
 fi

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Baut das .deb aus dem Bauverzeichnis, installiert es mit apt-get, startet das installierte
-# Programm ohne Bildschirm und entfernt das Paket wieder.
+# Baut das .deb aus dem Bauverzeichnis, prüft es (wo vorhanden auch mit lintian), installiert
+# es mit apt-get, startet das installierte Programm ohne Bildschirm und entfernt es wieder.
 #   pruefe-paket.sh CPACK BAUVERZEICHNIS
-# Ohne root-Rechte wird nur gebaut und der Inhalt geprüft; Rückgabe 77 heißt "übersprungen".
+# Ohne root-Rechte wird nur gebaut und geprüft; Rückgabe 77 heißt "übersprungen".
 set -euo pipefail
 cpack_befehl=$1 bau=$2
+command -v dpkg-deb >/dev/null || { echo "Übersprungen: dpkg-deb fehlt, kein Debian-Rechner."; exit 77; }
 arbeit=$(mktemp -d)
 programm=
 installiert=0
@@ -37,9 +38,35 @@ done
 [[ $(dpkg-deb -f "$paket" Section) == education ]] || melde "Section ist nicht education"
 inhalt=$(dpkg-deb -c "$paket" | awk '{print $6}')
 for datei in ./usr/bin/zirkaden ./usr/share/applications/zirkaden.desktop \
-  ./usr/share/mime/packages/zirkaden.xml ./usr/share/icons/hicolor/48x48/apps/zirkaden.png; do
+  ./usr/share/mime/packages/zirkaden.xml ./usr/share/icons/hicolor/48x48/apps/zirkaden.png \
+  ./usr/share/man/man1/zirkaden.1.gz ./usr/share/doc/zirkaden/copyright \
+  ./usr/share/doc/zirkaden/changelog.Debian.gz ./usr/share/lintian/overrides/zirkaden; do
   grep -qxF "$datei" <<<"$inhalt" || melde "$datei fehlt im Paket"
 done
+[[ $fehler -eq 0 ]] || exit 1
+
+# Die Version des Pakets ist die des obersten Eintrags im Änderungsprotokoll: wer die Version
+# des Programms erhöht, schreibt dort einen Eintrag dazu.
+dpkg-deb -x "$paket" "$arbeit/inhalt"
+version=$(dpkg-deb -f "$paket" Version)
+eintrag=$(zcat "$arbeit/inhalt/usr/share/doc/zirkaden/changelog.Debian.gz" | head -n1)
+[[ $eintrag == "zirkaden ($version) "* ]] || melde "Änderungsprotokoll beginnt nicht mit $version: $eintrag"
+[[ $version == *-* ]] || melde "Version $version ohne Debian-Revision"
+[[ $(head -n1 "$arbeit/inhalt/usr/share/doc/zirkaden/copyright") == \
+  "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ]] ||
+  melde "copyright ist nicht maschinenlesbar (DEP-5)"
+
+# lintian darf keinen Fehler und keine Warnung finden; Hinweise (I:, P:) stehen nur im Protokoll.
+if command -v lintian >/dev/null; then
+  if ! lintian --fail-on error,warning --info --display-info --pedantic "$paket" \
+    >"$arbeit/lintian.log" 2>&1; then
+    melde "lintian: $(cat "$arbeit/lintian.log")"
+  else
+    grep -E '^[IP]:' "$arbeit/lintian.log" || true
+  fi
+else
+  echo "Hinweis: lintian fehlt, das Paket wird nicht mit lintian geprüft."
+fi
 [[ $fehler -eq 0 ]] || exit 1
 
 if [[ $(id -u) -ne 0 ]]; then

@@ -1,18 +1,29 @@
 #!/usr/bin/env bash
-# Installiert die fehlenden Pakete aus pakete.txt; vorhandene bleiben unberührt.
+# Installiert die fehlenden Debian-Pakete der genannten Listen; vorhandene bleiben unberührt.
+# Sind alle da, braucht es weder root noch apt-get. Fehlt etwas und ist man nicht root, nennt
+# es den einen apt-get-Befehl, der das Fehlende installiert, und endet mit 1.
+#   pakete-installieren.sh LISTE...   etwa werkzeuge/pakete-bau.txt werkzeuge/pakete-tests.txt
 set -euo pipefail
-hier=$(cd "$(dirname "$0")" && pwd)
+[[ $# -gt 0 ]] || { echo "Aufruf: $0 LISTE..." >&2; exit 2; }
 fehlend=()
-while read -r paket; do
-  [[ -z "$paket" || "$paket" == \#* ]] && continue
-  if ! dpkg-query -W -f='${Status}' "$paket" 2>/dev/null | grep -q 'install ok installed'; then
-    fehlend+=("$paket")
-  fi
-done <"$hier/pakete.txt"
+for liste in "$@"; do
+  while read -r paket _; do
+    [[ -z "$paket" || "$paket" == \#* ]] && continue
+    [[ " ${fehlend[*]} " == *" $paket "* ]] && continue
+    if ! dpkg-query -W -f='${Status}' "$paket" 2>/dev/null | grep -q 'install ok installed'; then
+      fehlend+=("$paket")
+    fi
+  done <"$liste"
+done
 [[ ${#fehlend[@]} -eq 0 ]] && exit 0
+if [[ $(id -u) -ne 0 ]]; then
+  {
+    echo "Es fehlen Debian-Pakete. Bitte als root ausführen (etwa mit sudo davor):"
+    echo "  apt-get install --no-install-recommends ${fehlend[*]}"
+  } >&2
+  exit 1
+fi
 echo "Installiere: ${fehlend[*]}"
-als_root=()
-[[ $(id -u) -ne 0 ]] && als_root=(sudo)
 export DEBIAN_FRONTEND=noninteractive
-"${als_root[@]}" apt-get update -q
-"${als_root[@]}" apt-get install -y -q --no-install-recommends "${fehlend[@]}"
+apt-get update -q
+apt-get install -y -q --no-install-recommends "${fehlend[@]}"

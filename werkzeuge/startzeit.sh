@@ -9,8 +9,8 @@ cd "$(dirname "$0")/.."
 runden=${1:-20}
 bau=${2:-build}
 warm=3
-werkzeuge/pakete-installieren.sh
-cmake -S . -B "$bau" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+werkzeuge/pakete-installieren.sh werkzeuge/pakete-bau.txt werkzeuge/pakete-tests.txt
+cmake -S . -B "$bau" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON >/dev/null
 cmake --build "$bau" --target zirkaden zirkaden_leerfenster zirkaden_startuhr -j"$(nproc)" >/dev/null
 uhr=$bau/werkzeuge/zirkaden_startuhr
 zirkaden=$bau/window/zirkaden

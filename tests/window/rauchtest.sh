@@ -22,7 +22,7 @@ fehler() {
 # Die Titel sind UTF-8 ("ü", "ä"). Ohne UTF-8-Locale (CI ohne LANG) findet xdotool sie nicht
 # und xprop gibt sie als Oktal-Escapes aus. Qt 6 nimmt ohnehin UTF-8.
 export LC_ALL=C.UTF-8
-# Debians ImageMagick, wie es werkzeuge/pakete.txt installiert.
+# Debians ImageMagick, wie es werkzeuge/pakete-tests.txt installiert.
 convert=/usr/bin/convert
 identify=/usr/bin/identify
 
