@@ -14,11 +14,19 @@ void TZirkade::DruckenClick(QObject*) {
 
   const plattform::Schriftangaben schrift = Ausgabe->AngabenDerSchrift();
   drucker->SetzeSchrift(schrift);
-  const auto seite = ausdruck::Seitenbild(
-      Ausgabe->Zeilenzahl(), [this](int32_t i) { return Ausgabe->Zeile(i); }, LabelErg->Caption(),
+  const int32_t zeilenzahl = Ausgabe->Zeilenzahl();
+  const ausdruck::Seite seite = ausdruck::Seitenbild(
+      zeilenzahl, [this](int32_t i) { return Ausgabe->Zeile(i); }, LabelErg->Caption(),
       schrift.punkte, drucker->Seitenhoehe());
-  for (const ausdruck::Textstelle& stelle : seite)
+  for (const ausdruck::Textstelle& stelle : seite.stellen)
     drucker->SchreibeText(stelle.x, stelle.y, stelle.text);
 
   auftrag.Beenden();
+  // Erst nach dem Abschicken: ein abgelehnter Auftrag meldet nur den Fehler.
+  if (seite.gesetzteZeilen < zeilenzahl)
+    plattform::Meldung(QStringLiteral("Das Ergebnis ist länger als die Seite: gedruckt sind %1 "
+                                      "von %2 Zeilen und darunter die Beschriftung.")
+                           .arg(seite.gesetzteZeilen)
+                           .arg(zeilenzahl),
+                       plattform::Meldungsart::Information, {plattform::Knopf::OK});
 }

@@ -1,7 +1,7 @@
 #include "documents/Seitenbild.h"
 
+#include <algorithm>
 #include <limits>
-#include <optional>
 
 #include "platform/Laufzeitfehler.h"
 
@@ -10,36 +10,35 @@ namespace ausdruck {
 namespace {
 
 using Wert16 = uint16_t;
-constexpr int32_t Grenze16 = std::numeric_limits<Wert16>::max();
-
-// Die nächste Position, oder nichts, wenn sie 16 Bit verließe.
-std::optional<Wert16> Weiter(std::optional<Wert16> y, Wert16 h) {
-  if (!y || int32_t{*y} + h > Grenze16) return std::nullopt;
-  return static_cast<Wert16>(*y + h);
-}
+constexpr int64_t Grenze16 = std::numeric_limits<Wert16>::max();
+constexpr int64_t ErsteZeile = 200;
 
 }  // namespace
 
-std::vector<Textstelle> Seitenbild(int32_t zeilenzahl, const std::function<QString(int32_t)>& zeile,
-                                   const QString& caption, int schriftPunkte, int seitenhoehe) {
-  const auto aufDerSeite = [seitenhoehe](std::optional<Wert16> y) {
-    return y && int32_t{*y} < seitenhoehe;
-  };
-  std::vector<Textstelle> seite;
-  seite.push_back({150, 90, QStringLiteral("Dezimalbruch")});
+Seite Seitenbild(int32_t zeilenzahl, const std::function<QString(int32_t)>& zeile,
+                 const QString& caption, int schriftPunkte, int seitenhoehe) {
+  Seite seite;
+  seite.stellen.push_back({150, 90, QStringLiteral("Dezimalbruch")});
 
   if (schriftPunkte < 0 || schriftPunkte > Grenze16 / 10) plattform::WirfIntegerueberlauf();
   const auto h = static_cast<Wert16>(schriftPunkte * 10);
-  std::optional<Wert16> y = 200;
-  for (int32_t i = 0; i < zeilenzahl && i <= Grenze16 && aufDerSeite(y); ++i) {
-    seite.push_back({100, *y, zeile(i)});
-    y = Weiter(y, h);
-  }
 
-  y = Weiter(y, h);
+  // Die Beschriftung steht zwei Schritte unter der letzten Zeile; ihre Oberkante muss in 16 Bit
+  // liegen und ihre ganze Zeile auf der Seite. Der Zeilenzähler zählt höchstens 65536 Zeilen.
+  int64_t passen = std::min<int64_t>(std::max(zeilenzahl, 0), Grenze16 + 1);
+  if (h > 0) {
+    const int64_t unterkante = std::min<int64_t>(seitenhoehe - h, Grenze16);
+    passen = std::clamp<int64_t>((unterkante - ErsteZeile) / h - 1, 0, passen);
+  }
+  int64_t y = ErsteZeile;
+  for (int32_t i = 0; i < passen; ++i, y += h) seite.stellen.push_back({100, int(y), zeile(i)});
+  seite.gesetzteZeilen = static_cast<int32_t>(passen);
+
+  y += h;
   QString einzeilig = caption;
   if (const qsizetype cr = einzeilig.indexOf(u'\r'); cr >= 0) einzeilig[cr] = u' ';
-  if (aufDerSeite(y)) seite.push_back({100, *y, einzeilig});
+  // Nur eine Seite, die nicht einmal die Beschriftung fasst, verliert sie.
+  if (y <= Grenze16 && y < seitenhoehe) seite.stellen.push_back({100, int(y), einzeilig});
   return seite;
 }
 

@@ -16,12 +16,19 @@ struct Textstelle {
   friend bool operator==(const Textstelle&, const Textstelle&) = default;
 };
 
+struct Seite {
+  std::vector<Textstelle> stellen;
+  // Wie viele Zeilen des Ausgabefelds auf der Seite stehen.
+  int32_t gesetzteZeilen = 0;
+};
+
 // Die Überschrift, die Zeilen des Ausgabefelds in ihrer Reihenfolge, eine Leerzeile und die
 // Beschriftung auf einer Zeile. Der Zeilenabstand ist die Schriftgröße in Punkten mal 10.
-// Position, Abstand und Zeilenzähler sind 16 Bit breit: eine Zeile, deren obere Kante unter
-// dem Seitenende oder jenseits von 65535 läge, kommt nicht aufs Papier, und mit ihr keine
-// weitere; `zeile` wird nur für die gesetzten Zeilen gefragt.
-std::vector<Textstelle> Seitenbild(int32_t zeilenzahl, const std::function<QString(int32_t)>& zeile,
-                                   const QString& caption, int schriftPunkte, int seitenhoehe);
+// Position, Abstand und Zeilenzähler sind 16 Bit breit. Passen nicht alle Zeilen, kommen nur
+// so viele, dass Leerzeile und Beschriftung (eine Zeilenhöhe) noch auf der Seite und in 16 Bit
+// liegen: die Beschriftung ist das Ergebnis und geht nie verloren. `zeile` wird nur für die
+// gesetzten Zeilen gefragt.
+Seite Seitenbild(int32_t zeilenzahl, const std::function<QString(int32_t)>& zeile,
+                 const QString& caption, int schriftPunkte, int seitenhoehe);
 
 }  // namespace ausdruck

@@ -29,6 +29,16 @@ QString KeinStandarddrucker() {
 QString DruckauftragAbgelehnt(const QString& drucker) {
   return QStringLiteral("Der Drucker %1 hat den Druckauftrag abgelehnt").arg(drucker);
 }
+QString DruckdienstAntwortetNicht(const QString& dienst) {
+  return QStringLiteral("Der Druckdienst %1 antwortet nicht").arg(dienst);
+}
+QString DruckbibliothekFehlt() {
+  return QStringLiteral("Die Druckbibliothek libcups ist nicht installiert");
+}
+QString DruckbibliothekUnvollstaendig(const QString& funktion) {
+  return QStringLiteral("Der installierten Druckbibliothek libcups fehlt die Funktion %1")
+      .arg(funktion);
+}
 }  // namespace fehlertext
 
 void WirfDivisionDurchNull() { throw Laufzeitfehler(fehlertext::DivisionDurchNull()); }

@@ -18,6 +18,8 @@ QMessageBox::Icon SymbolDerArt(Meldungsart art) {
       return QMessageBox::Warning;
     case Meldungsart::Bestaetigung:
       return QMessageBox::Question;
+    case Meldungsart::Information:
+      return QMessageBox::Information;
   }
   return QMessageBox::NoIcon;
 }

@@ -27,6 +27,8 @@ QString TitelDerArt(Meldungsart art) {
       return QStringLiteral("Warnung");
     case Meldungsart::Bestaetigung:
       return QStringLiteral("Bestätigung");
+    case Meldungsart::Information:
+      return QStringLiteral("Information");
   }
   return {};
 }

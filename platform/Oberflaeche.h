@@ -10,7 +10,7 @@
 // Tests setzen eine eigene ein, die die Fragen ohne Menschen beantwortet.
 namespace plattform {
 
-enum class Meldungsart { Fehler, Warnung, Bestaetigung };
+enum class Meldungsart { Fehler, Warnung, Bestaetigung, Information };
 enum class Knopf { OK, Ja, Nein };
 
 // Die Einstellungen eines Datei-Dialogs, wie die Befehle sie setzen.
@@ -30,7 +30,8 @@ class Oberflaeche {
   virtual ~Oberflaeche() = default;
 
   // Zeigt ein modales Meldungsfenster und gibt den gewählten Knopf zurück. Ein leerer Titel
-  // heißt: der Titel der Art ("Fehler", "Warnung", "Bestätigung").
+  // heißt: der Titel der Art ("Fehler", "Warnung", "Bestätigung",
+  // "Information").
   virtual Knopf Meldung(const QString& text, Meldungsart art, const std::vector<Knopf>& knoepfe,
                         const QString& titel = {}) = 0;
 

@@ -1,23 +1,31 @@
 #pragma once
 
+#include <QBuffer>
+#include <QPageLayout>
 #include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QPdfWriter>
 #include <QString>
-#include <QTemporaryFile>
 #include <memory>
 
 #include "platform/Drucker.h"
 
 namespace plattform {
 
-// Ein Drucker über Qts Druckunterstützung: der Standarddrucker des Systems (über CUPS) oder
-// eine PDF-Datei an seiner Stelle.
+// Ein Drucker über CUPS: Qt malt die Seite als PDF in den Speicher, libcups schickt sie an den
+// Standarddrucker. An Stelle des Druckers kann die Seite auch in eine PDF-Datei gehen.
 class QtDrucker : public Drucker {
  public:
-  // Ein Laufzeitfehler, wenn zur Zeit kein Standarddrucker gewählt ist.
+  // Höchstens so viele Geräteeinheiten je Zoll bekommt die Seite: feiner gesetzt würde der
+  // feste Zeilenabstand enger als die Schrift.
+  static constexpr int HoechsteAufloesung = 600;
+  // Wie lange ein Schritt mit CUPS höchstens auf eine Antwort wartet.
+  static constexpr int WartezeitMs = 5000;
+
+  // Der Standarddrucker mit den Einstellungen des Benutzers, wie lp ihn findet. Ein
+  // Laufzeitfehler, wenn keiner gewählt ist oder der Druckdienst nicht antwortet.
   static std::unique_ptr<QtDrucker> Standarddrucker();
-  static std::unique_ptr<QtDrucker> PdfDatei(const QString& datei);
+  // Eine PDF-Datei auf A4 an Stelle eines Druckers der Auflösung `aufloesung`.
+  static std::unique_ptr<QtDrucker> PdfDatei(const QString& datei, int aufloesung = 1200);
   ~QtDrucker() override;
 
   void BeginneAuftrag() override;
@@ -26,19 +34,22 @@ class QtDrucker : public Drucker {
   void BeendeAuftrag() override;
   void BrichAuftragAb() noexcept override;
   int Seitenhoehe() const override;
-  int Aufloesung() const override;
+  int Aufloesung() const override { return aufloesung_; }
+
+  const QPageLayout& Seitenlayout() const { return layout_; }
 
  private:
-  explicit QtDrucker(const QPrinterInfo& drucker);
-  void SchickeAb();
+  struct Cups;
+  QtDrucker(const QPageLayout& layout, int druckerAufloesung);
+  void SchickeAb(const QByteArray& seite);
 
-  QPrinter drucker_;
-  QPainter maler_;
-  // Die Warteschlange, an die die fertige Seite geht; leer, wenn in eine PDF-Datei gedruckt wird.
-  QString warteschlange_;
+  QPageLayout layout_;
+  int aufloesung_;
+  std::unique_ptr<Cups> cups_;  // leer, wenn in eine PDF-Datei gedruckt wird
   QString pdfDatei_;
-  // Die Seite, wie Qt sie für den Drucker schreibt, bis sie abgeschickt ist.
-  std::unique_ptr<QTemporaryFile> seite_;
+  QBuffer puffer_;
+  std::unique_ptr<QPdfWriter> schreiber_;
+  QPainter maler_;
 };
 
 }  // namespace plattform

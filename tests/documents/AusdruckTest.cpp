@@ -175,6 +175,38 @@ TEST_F(Ausdruck, SchriftUndZeilenabstandFolgenDemAusgabefeld) {
             (plattform::Schriftangaben{"DejaVu Serif", 12, false, true, true, false}));
 }
 
+// 1:23321 hat 11660 Ziffern in der Periode, weit mehr Zeilen als die Seite fasst.
+TEST_F(Ausdruck, LangesErgebnisEndetMitDerBeschriftungUndSagtWievielAufDerSeiteSteht) {
+  Rechne("1", "23321");
+  const int32_t zeilenzahl = fenster.Ausgabe->Zeilenzahl();
+  Drucke();
+  // 6600 Einheiten hoch: 78 Zeilen ab 200, die Beschriftung bei 200 + 79 * 80 = 6520.
+  const auto texte = protokoll->Texte();
+  ASSERT_EQ(texte.size(), 1u + 78u + 1u);
+  for (int32_t i = 0; i < 78; ++i) EXPECT_EQ(texte[1 + i].text, fenster.Ausgabe->Zeile(i));
+  EXPECT_EQ(texte.back(),
+            (Eintrag{Art::Text, 100, 6520,
+                     "Zirkadenlänge = 11660 Zirkade von der 1-ten bis zur 11660-ten Stelle"}));
+  EXPECT_EQ(protokoll->Ablauf(), (std::vector{Art::Beginn, Art::Schrift, Art::Ende}));
+  ASSERT_EQ(oberflaeche.meldungen.size(), 1u);
+  EXPECT_EQ(oberflaeche.meldungen[0].text,
+            QStringLiteral("Das Ergebnis ist länger als die Seite: gedruckt sind 78 von %1 Zeilen "
+                           "und darunter die Beschriftung.")
+                .arg(zeilenzahl));
+  EXPECT_EQ(oberflaeche.meldungen[0].art, plattform::Meldungsart::Information);
+  EXPECT_EQ(oberflaeche.meldungen[0].knoepfe, std::vector{plattform::Knopf::OK});
+
+  // Lehnt der Drucker ab, kommt nur der Fehler.
+  oberflaeche.meldungen.clear();
+  stoerung = [](Art art) {
+    if (art == Art::Ende) throw plattform::Laufzeitfehler(QStringLiteral("abgelehnt"));
+  };
+  BenutzeDrucker(600, 6600);
+  Drucke();
+  ASSERT_EQ(oberflaeche.meldungen.size(), 1u);
+  EXPECT_EQ(oberflaeche.meldungen[0].text, "abgelehnt.");
+}
+
 TEST_F(Ausdruck, KeinStandarddruckerIstEinLaufzeitfehler) {
   oberflaeche.druckerFabrik = nullptr;
   Ergebnis({"1:3=0,3"}, "Ergebnis");

@@ -48,7 +48,8 @@ TEST_P(SeitenbildFall, SetztUeberschriftZeilenLeerzeileUndBeschriftung) {
   const SeitenFall& fall = GetParam();
   const Zeilen zeilen{fall.zeilen};
   EXPECT_EQ(Seitenbild(static_cast<int32_t>(fall.zeilen.size()), zeilen.Quelle(), fall.caption,
-                       fall.punkte, SeiteBei600),
+                       fall.punkte, SeiteBei600)
+                .stellen,
             fall.erwartet);
 }
 
@@ -87,31 +88,43 @@ INSTANTIATE_TEST_SUITE_P(
             {{150, 90, "Dezimalbruch"}, {100, 200, "a"}, {100, 320, "b"}, {100, 560, "a b\rc"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Seitenbild, ZeilenUnterDemSeitenendeKommenNichtAufsPapier) {
+TEST(Seitenbild, WasNichtPasstWeichtDerBeschriftung) {
   Zeilen zeilen;
   for (int i = 0; i < 100; ++i) zeilen.texte << QString::number(i);
-  // Oberkanten 200, 280, ..., 680 liegen über 700; 760 nicht mehr.
-  const auto seite = Seitenbild(100, zeilen.Quelle(), "Ergebnis", 8, 700);
-  ASSERT_EQ(seite.size(), 1u + 7u);
-  EXPECT_EQ(seite.back(), (Textstelle{100, 680, "6"}));
-  EXPECT_EQ(zeilen.gefragt, 7);
+  // Die Beschriftung braucht Leerzeile und eigene Zeile unter der letzten: bei 4 Zeilen steht
+  // sie bei 600 und endet bei 680, bei 5 endete sie erst bei 760.
+  const auto seite = Seitenbild(100, zeilen.Quelle(), "a\rb", 8, 700);
+  EXPECT_EQ(seite.gesetzteZeilen, 4);
+  ASSERT_EQ(seite.stellen.size(), 1u + 4u + 1u);
+  EXPECT_EQ(seite.stellen[4], (Textstelle{100, 440, "3"}));
+  EXPECT_EQ(seite.stellen.back(), (Textstelle{100, 600, "a b"}));
+  EXPECT_EQ(zeilen.gefragt, 4);
 }
 
-TEST(Seitenbild, BeschriftungNurWennIhreOberkanteAufDerSeiteLiegt) {
+TEST(Seitenbild, DieBeschriftungBrauchtIhreGanzeZeileAufDerSeite) {
   const Zeilen zeilen{{"1:8=0,125", "abbrechender Dezimalbruch der Länge 3"}};
-  // Die Beschriftung stünde bei 440.
-  EXPECT_EQ(Seitenbild(2, zeilen.Quelle(), "x", 8, 441).back(), (Textstelle{100, 440, "x"}));
-  EXPECT_EQ(Seitenbild(2, zeilen.Quelle(), "x", 8, 440).back().y, 280);
+  // Die Beschriftung stünde bei 440 und reicht bis 520.
+  const auto passt = Seitenbild(2, zeilen.Quelle(), "x", 8, 520);
+  EXPECT_EQ(passt.gesetzteZeilen, 2);
+  EXPECT_EQ(passt.stellen.back(), (Textstelle{100, 440, "x"}));
+  const auto knapp = Seitenbild(2, zeilen.Quelle(), "x", 8, 519);
+  EXPECT_EQ(knapp.gesetzteZeilen, 1);
+  EXPECT_EQ(knapp.stellen.back(), (Textstelle{100, 360, "x"}));
+  // Fasst die Seite keine Zeile, steht die Beschriftung allein unter der Überschrift.
+  const auto keine = Seitenbild(2, zeilen.Quelle(), "x", 8, 300);
+  EXPECT_EQ(keine.gesetzteZeilen, 0);
+  EXPECT_EQ(keine.stellen.back(), (Textstelle{100, 280, "x"}));
 }
 
-TEST(Seitenbild, HoertBeiDer16BitGrenzeAuf) {
+TEST(Seitenbild, HoertVorDer16BitGrenzeAufUndBehaeltDieBeschriftung) {
   // Wie 1:999983 im Ausgabefeld: rund 13000 angezeigte Zeilen, eine Seite höher als 65535.
   Zeilen zeilen;
   const auto seite = Seitenbild(13000, zeilen.Quelle(), "x", 8, 100000);
-  // 200 + 816 * 80 = 65480 ist die letzte Position; 65560 passt nicht mehr in 16 Bit.
-  ASSERT_EQ(seite.size(), 1u + 817u);
-  EXPECT_EQ(seite.back().y, 65480);
-  EXPECT_EQ(zeilen.gefragt, 817);
+  // 200 + 816 * 80 = 65480 ist die letzte Position in 16 Bit: dort steht die Beschriftung.
+  EXPECT_EQ(seite.gesetzteZeilen, 815);
+  ASSERT_EQ(seite.stellen.size(), 1u + 815u + 1u);
+  EXPECT_EQ(seite.stellen.back(), (Textstelle{100, 65480, "x"}));
+  EXPECT_EQ(zeilen.gefragt, 815);
 }
 
 TEST(Seitenbild, DerZeilenzaehlerZaehltHoechstens65536Zeilen) {
@@ -119,12 +132,14 @@ TEST(Seitenbild, DerZeilenzaehlerZaehltHoechstens65536Zeilen) {
   Zeilen zeilen;
   const auto seite = Seitenbild(100000, zeilen.Quelle(), "x", 0, 6600);
   EXPECT_EQ(zeilen.gefragt, 65536);
-  EXPECT_EQ(seite.size(), 1u + 65536u + 1u);
+  EXPECT_EQ(seite.gesetzteZeilen, 65536);
+  EXPECT_EQ(seite.stellen.size(), 1u + 65536u + 1u);
 }
 
 TEST(Seitenbild, ZeilenabstandJenseits16BitIstEinUeberlauf) {
   const Zeilen zeilen{{"1"}};
-  EXPECT_EQ(Seitenbild(1, zeilen.Quelle(), "x", 6553, 6600).size(), 2u);
+  // 65530 passt noch in 16 Bit; nur fasst die Seite dann nichts außer der Überschrift.
+  EXPECT_EQ(Seitenbild(1, zeilen.Quelle(), "x", 6553, 6600).stellen.size(), 1u);
   try {
     Seitenbild(1, zeilen.Quelle(), "x", 6554, 6600);
     FAIL() << "kein Fehler";

@@ -95,6 +95,12 @@ TEST(EchteMeldungsfenster, TitelSymbolKnoepfeUndVorgabe) {
   } faelle[] = {
       {Meldungsart::Fehler, {Knopf::OK}, "Fehler", QMessageBox::Critical, {"OK"}, "OK"},
       {Meldungsart::Warnung, {Knopf::OK}, "Warnung", QMessageBox::Warning, {"OK"}, "OK"},
+      {Meldungsart::Information,
+       {Knopf::OK},
+       "Information",
+       QMessageBox::Information,
+       {"OK"},
+       "OK"},
       {Meldungsart::Bestaetigung,
        {Knopf::Ja, Knopf::Nein},
        "Bestätigung",
