@@ -3,11 +3,14 @@
 # Menüpunkten und Feldern (zirkaden_leerfenster): vom Start des Prozesses bis sein Fenster
 # abgebildet ist. Beide laufen abwechselnd unter einem Xvfb; die Rechner sind geteilt und
 # laut, deshalb zählen die Mediane vieler Läufe. Die ersten Läufe wärmen nur die Caches.
-#   werkzeuge/startzeit.sh [RUNDEN] [BAUVERZEICHNIS]   Vorgabe: 20 Runden, build/
+# Weitere Programme (etwa ein älterer Bau von Zirkaden) laufen in derselben Folge mit, damit
+# ein Vorher und Nachher unter derselben Last verglichen wird.
+#   werkzeuge/startzeit.sh [RUNDEN] [BAUVERZEICHNIS] [PROGRAMM...]   Vorgabe: 20 Runden, build/
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runden=${1:-20}
 bau=${2:-build}
+weitere=("${@:3}")
 warm=3
 werkzeuge/pakete-installieren.sh werkzeuge/pakete-bau.txt werkzeuge/pakete-tests.txt
 cmake -S . -B "$bau" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON >/dev/null
@@ -15,6 +18,9 @@ cmake --build "$bau" --target zirkaden zirkaden_leerfenster zirkaden_startuhr -j
 uhr=$bau/werkzeuge/zirkaden_startuhr
 zirkaden=$bau/window/zirkaden
 leer=$bau/werkzeuge/zirkaden_leerfenster
+programme=("$zirkaden" "$leer" "${weitere[@]}")
+namen=(zirkaden leerfenster)
+for ((n = 0; n < ${#weitere[@]}; n++)); do namen+=("programm$((n + 1))"); done
 
 arbeit=$(mktemp -d)
 xserver=
@@ -38,19 +44,26 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 # Abwechselnd, damit Laständerungen des Rechners beide gleich treffen.
 for ((i = 1; i <= warm + runden; i++)); do
-  for programm in zirkaden leer; do
-    zeile=$("$uhr" "${!programm}")
-    ((i > warm)) && echo "$zeile" >>"$arbeit/$programm"
+  for n in "${!programme[@]}"; do
+    zeile=$("$uhr" "${programme[n]}")
+    ((i > warm)) && echo "$zeile" >>"$arbeit/${namen[n]}"
   done
 done
 
 median() { sort -g | awk '{ wert[NR] = $1 } END { print (NR % 2) ? wert[(NR + 1) / 2] : (wert[NR / 2] + wert[NR / 2 + 1]) / 2 }'; }
-for programm in zirkaden leer; do
-  read -r "wand_$programm" < <(cut -d' ' -f1 "$arbeit/$programm" | median)
-  read -r "cpu_$programm" < <(cut -d' ' -f2 "$arbeit/$programm" | median)
+declare -A wand cpu
+for name in "${namen[@]}"; do
+  wand[$name]=$(cut -d' ' -f1 "$arbeit/$name" | median)
+  cpu[$name]=$(cut -d' ' -f2 "$arbeit/$name" | median)
 done
 echo "Median aus $runden Läufen je Programm, vom Prozessstart bis zum abgebildeten Fenster:"
-printf '  %-14s %8.1f ms Wanduhr  %8.1f ms Rechenzeit\n' zirkaden "$wand_zirkaden" "$cpu_zirkaden" \
-  leerfenster "$wand_leer" "$cpu_leer"
-awk -v z="$wand_zirkaden" -v l="$wand_leer" -v zc="$cpu_zirkaden" -v lc="$cpu_leer" \
-  'BEGIN { printf "Verhältnis zirkaden / leerfenster: %.2f (Rechenzeit %.2f)\n", z / l, zc / lc }'
+for n in "${!namen[@]}"; do
+  printf '  %-14s %8.1f ms Wanduhr  %8.1f ms Rechenzeit  %s\n' "${namen[n]}" "${wand[${namen[n]}]}" \
+    "${cpu[${namen[n]}]}" "${programme[n]}"
+done
+for name in "${namen[@]}"; do
+  [[ $name == leerfenster ]] && continue
+  awk -v n="$name" -v z="${wand[$name]}" -v l="${wand[leerfenster]}" -v zc="${cpu[$name]}" \
+    -v lc="${cpu[leerfenster]}" \
+    'BEGIN { printf "Verhältnis %s / leerfenster: %.2f (Rechenzeit %.2f)\n", n, z / l, zc / lc }'
+done
