@@ -1,5 +1,7 @@
 #include "platform/Ausgabe.h"
 
+#include "platform/AusgabeZugang.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -11,6 +13,9 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <cmath>
 #include <limits>
 
@@ -20,6 +25,9 @@ namespace {
 
 // Linker und rechter Abstand des Texts vom Rand der Fläche.
 constexpr int kInnenrand = 2;
+
+const QColor kGrund = Qt::white;
+const QColor kMarke = Qt::black;
 
 bool IstSteuerzeichen(char16_t zeichen) {
   return zeichen < 0x20 || (zeichen >= 0x7f && zeichen < 0xa0);
@@ -53,14 +61,68 @@ Zeichenbreiten::Zeichenbreiten(const QFont& schrift, const QPaintDevice* geraet)
   for (char16_t zeichen = 0; zeichen < latin1_.size(); ++zeichen)
     latin1_[zeichen] =
         IstSteuerzeichen(zeichen) ? leer : masse_->horizontalAdvance(QString(QChar(zeichen)));
+  ZiffernRastern();
 }
 
 Zeichenbreiten Zeichenbreiten::Fest(qreal breite) {
   Zeichenbreiten breiten;
   breiten.latin1_.fill(breite);
   breiten.fest_ = breite;
+  breiten.ZiffernRastern();
   return breiten;
 }
+
+namespace {
+
+// Beträge unter 2^40 Vierundsechzigsteln nimmt ein Ziffernlauf an. Er rechnet höchstens bis
+// 2^45 + 2^20 und bleibt so weit unter 2^53, bis wohin double jede ganze Zahl genau hält.
+constexpr qreal kRastergrenze = 0x1p40;
+
+// Der Wert in Vierundsechzigsteln, wenn er genau darauf liegt.
+std::optional<int64_t> ImRaster(qreal wert) {
+  const qreal skaliert = wert * Zeichenbreiten::kRaster;
+  if (!(std::abs(skaliert) < kRastergrenze) || skaliert != std::floor(skaliert)) return {};
+  return static_cast<int64_t>(skaliert);
+}
+
+}  // namespace
+
+void Zeichenbreiten::ZiffernRastern() {
+  ziffernImRaster_ = true;
+  ziffernGleich_ = false;
+  for (int ziffer = 0; ziffer < 10; ++ziffer) {
+    const std::optional<int64_t> breite = ImRaster(latin1_[u'0' + ziffer]);
+    // Höchstens 2^20 je Ziffer (16384 Pixel), damit ein Schritt die Summen genau lässt.
+    if (!breite || *breite < 0 || *breite > (int64_t{1} << 20)) {
+      ziffernImRaster_ = false;
+      return;
+    }
+    ziffern64_[static_cast<size_t>(ziffer)] = *breite;
+  }
+  ziffernGleich_ = std::all_of(ziffern64_.begin(), ziffern64_.end(),
+                               [this](int64_t breite) { return breite == ziffern64_[0]; });
+}
+
+namespace {
+
+// Das Ende des Laufs von Ziffern ab `i`, acht Zeichen auf einmal, wo es geht.
+qsizetype ZiffernEnde(const QChar* zeichen, qsizetype i, qsizetype laenge) {
+#if defined(__SSE2__)
+  const __m128i null = _mm_set1_epi16(static_cast<short>(u'0'));
+  const __m128i neun = _mm_set1_epi16(9);
+  for (; i + 8 <= laenge; i += 8) {
+    __m128i acht = _mm_loadu_si128(reinterpret_cast<const __m128i*>(zeichen + i));
+    // Zeichen - '0' ohne Vorzeichen, davon 9 abgezogen mit Sättigung: 0 genau bei Ziffern.
+    acht = _mm_subs_epu16(_mm_sub_epi16(acht, null), neun);
+    const int ziffern = _mm_movemask_epi8(_mm_cmpeq_epi16(acht, _mm_setzero_si128()));
+    if (ziffern != 0xFFFF) return i + __builtin_ctz(~static_cast<unsigned>(ziffern)) / 2;
+  }
+#endif
+  while (i < laenge && static_cast<char16_t>(zeichen[i].unicode() - u'0') < 10) ++i;
+  return i;
+}
+
+}  // namespace
 
 qreal Zeichenbreiten::Seltene(const QString& text, qsizetype index) const {
   const QChar zeichen = text.at(index);
@@ -93,12 +155,71 @@ std::vector<qsizetype> Umbrechen(const QString& text, const Zeichenbreiten& brei
   qreal breiteNachLeer = 0;  // Breite von dort bis vor i
   const qsizetype laenge = text.size();
   const QChar* zeichen = text.constData();
-  for (qsizetype i = 0; i < laenge; ++i) {
+
+  // Ein Lauf von Ziffern in ganzen Vierundsechzigsteln. Liegen x, breiteNachLeer und alle
+  // Ziffernbreiten im Raster, ist jede Summe der Schleife unten als double genau, hat also
+  // denselben Wert wie hier als ganze Zahl; x + w > breite gilt genau, wenn das ganzzahlige
+  // X + W > floor(64 * breite). So fallen dieselben Umbrüche, Ziffer für Ziffer.
+  const bool ziffernlaeufe =
+      breiten.ZiffernImRaster() && std::abs(breite * Zeichenbreiten::kRaster) < kRastergrenze;
+  const int64_t grenze64 =
+      ziffernlaeufe ? static_cast<int64_t>(std::floor(breite * Zeichenbreiten::kRaster)) : 0;
+  const auto ziffernlauf = [&](qsizetype i) {
+    int64_t x64 = *ImRaster(x);
+    int64_t nachLeer64 = *ImRaster(breiteNachLeer);
+    const qsizetype ende = ZiffernEnde(zeichen, i, laenge);
+    // Unter 2^45 Vierundsechzigsteln bleibt jede Summe genau; darüber geht es in double weiter.
+    constexpr int64_t hoechstens = int64_t{1} << 45;
+    while (i < ende && x64 < hoechstens && nachLeer64 < hoechstens) {
+      if (breiten.ZiffernGleich()) {
+        // Gleich breite Ziffern, die noch ganz passen, lösen keinen Umbruch aus: am Stück.
+        const int64_t w = breiten.Ziffer64(u'0');
+        const int64_t frei = grenze64 - x64;
+        int64_t passen = ende - i;
+        if (w > 0) passen = frei >= w ? std::min(passen, frei / w) : 0;
+        passen =
+            std::min(passen, (hoechstens - std::max(x64, nachLeer64)) / std::max<int64_t>(w, 1));
+        x64 += passen * w;
+        nachLeer64 += passen * w;
+        i += passen;
+        if (i == ende) break;
+      }
+      const int64_t w = breiten.Ziffer64(zeichen[i].unicode());
+      if (x64 + w > grenze64 && i > anfang) {
+        if (nachLeer > anfang) {
+          anfang = nachLeer;
+          x64 = nachLeer64;
+          anfaenge.push_back(anfang);
+        }
+        if (x64 + w > grenze64 && i > anfang) {
+          anfang = i;
+          x64 = 0;
+          nachLeer64 = 0;
+          anfaenge.push_back(anfang);
+        }
+        nachLeer = -1;
+      }
+      x64 += w;
+      nachLeer64 += w;
+      ++i;
+    }
+    x = static_cast<qreal>(x64) / Zeichenbreiten::kRaster;
+    breiteNachLeer = static_cast<qreal>(nachLeer64) / Zeichenbreiten::kRaster;
+    return i;
+  };
+
+  for (qsizetype i = 0; i < laenge;) {
+    const char16_t c = zeichen[i].unicode();
+    if (ziffernlaeufe && c >= u'0' && c <= u'9' && ImRaster(x) && ImRaster(breiteNachLeer)) {
+      i = ziffernlauf(i);
+      continue;
+    }
     const qreal w = breiten.Breite(text, i);
-    if (IstLeerzeichen(zeichen[i].unicode())) {
+    if (IstLeerzeichen(c)) {
       x += w;
       nachLeer = i + 1;
       breiteNachLeer = 0;
+      ++i;
       continue;
     }
     if (x + w > breite && i > anfang && !IstPaarRest(text, i)) {
@@ -118,6 +239,7 @@ std::vector<qsizetype> Umbrechen(const QString& text, const Zeichenbreiten& brei
     }
     x += w;
     breiteNachLeer += w;
+    ++i;
   }
   return anfaenge;
 }
@@ -129,6 +251,7 @@ TAusgabe::TAusgabe(QWidget* eltern) : QAbstractScrollArea(eltern) {
   viewport()->setCursor(Qt::IBeamCursor);
   randUndBalken_ = RandUndBalken(*this);
   horizontalScrollBar()->setRange(0, 0);
+  ZugangAnmelden();
 }
 
 TAusgabe::~TAusgabe() = default;
@@ -190,6 +313,7 @@ void TAusgabe::NachAenderung() {
 qsizetype TAusgabe::Gesamtlaenge() const { return inhalt_.IstLeer() ? 0 : zeichenVor_.back() - 1; }
 
 void TAusgabe::Leeren() {
+  Textaenderung aenderung(*this, 0, Gesamtlaenge());
   inhalt_.Leeren();
   umbruch_.clear();
   SummenAb(0);
@@ -197,6 +321,7 @@ void TAusgabe::Leeren() {
   cursorAmEnde_ = false;
   verticalScrollBar()->setValue(0);
   NachAenderung();
+  aenderung.Melden(0);
 }
 
 void TAusgabe::SetzeSchreibfarbe(Farbe farbe) {
@@ -211,6 +336,8 @@ void TAusgabe::SetzeGrundfarbe(Farbe farbe) {
 
 void TAusgabe::ZeileAnhaengen(const QString& text) {
   Sicherstellen();
+  const qsizetype laengeVorher = Gesamtlaenge();
+  Textaenderung aenderung(*this, laengeVorher, 0);
   const size_t vorher = inhalt_.Absaetze().size();
   const qsizetype rest = AnZeilenendenTeilen(text, [&](qsizetype von, qsizetype bis) {
     inhalt_.AbsatzAnhaengen(text.mid(von, bis - von), schreibfarbe_);
@@ -218,6 +345,7 @@ void TAusgabe::ZeileAnhaengen(const QString& text) {
   // Ohne Zeilenende teilt der Absatz den Text, statt ihn zu kopieren.
   inhalt_.AbsatzAnhaengen(rest == 0 ? text : text.mid(rest), schreibfarbe_);
   Angehaengt(vorher);
+  aenderung.Melden(Gesamtlaenge() - laengeVorher);
 }
 
 int32_t TAusgabe::Zeilenzahl() const {
@@ -266,9 +394,11 @@ void TAusgabe::ZeileLoeschen(int32_t index) {
   const auto neuUmbrechen = [this](size_t i) {
     umbruch_[i] = Umbrechen(inhalt_.Absaetze()[i].text, *breiten_, umbruchbreite_);
   };
+  std::optional<Textaenderung> aenderung;
   if (index + 1 < gesamt) {
     const bool letzteDesAbsatzes = ort.zeile + 1 == zeilen;
     const qsizetype ende = letzteDesAbsatzes ? zeichenVor_[absatz + 1] : vorn + ZeilenEnde(ort);
+    aenderung.emplace(*this, anfang, ende - anfang);
     inhalt_.Loeschen(anfang, ende - anfang);
     if (zeilen == 1) {
       // Der ganze Absatz ist fort; der folgende rückt unverändert an seine Stelle.
@@ -278,10 +408,12 @@ void TAusgabe::ZeileLoeschen(int32_t index) {
       neuUmbrechen(absatz);
     }
   } else if (zeilen > 1) {
+    aenderung.emplace(*this, anfang, vorn + laenge - anfang);
     inhalt_.Loeschen(anfang, vorn + laenge - anfang);
     neuUmbrechen(absatz);
   } else if (absatz > 0) {
     // Die letzte Zeile nimmt das Trennzeichen davor mit; der Absatz davor bleibt, wie er ist.
+    aenderung.emplace(*this, anfang - 1, laenge + 1);
     inhalt_.Loeschen(anfang - 1, laenge + 1);
     entferne(absatz);
   } else {
@@ -290,6 +422,7 @@ void TAusgabe::ZeileLoeschen(int32_t index) {
   }
   SummenAb(absatz);
   NachAenderung();
+  aenderung->Melden(0);
 }
 
 TAusgabe::Ort TAusgabe::OrtBei(qsizetype position) const {
@@ -312,8 +445,35 @@ int64_t TAusgabe::ZeileDerPosition(qsizetype position, bool amEnde) const {
   return zeilenVor_[ort.absatz] + zeile;
 }
 
+std::pair<qsizetype, qsizetype> TAusgabe::AnzeigezeileBei(qsizetype position) const {
+  Sicherstellen();
+  if (inhalt_.IstLeer()) return {0, 0};
+  const Zeilenort ort = ZeileBei(ZeileDerPosition(position, false));
+  const qsizetype vorn = zeichenVor_[ort.absatz];
+  return {vorn + ZeilenAnfang(ort), vorn + ZeilenEnde(ort)};
+}
+
+QRect TAusgabe::Zeichenfeld(qsizetype position) const {
+  Sicherstellen();
+  if (inhalt_.IstLeer()) return {};
+  const int hoehe = Zeilenhoehe();
+  const int64_t zeile = ZeileDerPosition(position, false) - verticalScrollBar()->value();
+  const Ort ort = OrtBei(position);
+  const QString& text = inhalt_.Absaetze()[ort.absatz].text;
+  const qreal breite = ort.index < text.size() ? breiten_->Breite(text, ort.index) : 0;
+  return QRectF(XDerPosition(position, false), static_cast<qreal>(zeile * hoehe), breite, hoehe)
+      .toAlignedRect();
+}
+
+qsizetype TAusgabe::PositionAm(QPoint punkt) const {
+  Sicherstellen();
+  bool amEnde = false;
+  return PositionBeiPunkt(punkt, &amEnde);
+}
+
 void TAusgabe::Markiere(qsizetype anfang, qsizetype laenge) {
   Sicherstellen();
+  const Markenaenderung aenderung(*this);
   const qsizetype gesamt = Gesamtlaenge();
   anker_ = std::clamp<qsizetype>(anfang, 0, gesamt);
   cursor_ = anker_ + std::clamp<qsizetype>(laenge, 0, gesamt - anker_);
@@ -326,6 +486,7 @@ void TAusgabe::Markiere(qsizetype anfang, qsizetype laenge) {
 void TAusgabe::SetzeAuswahlfarbe(Farbe farbe) {
   inhalt_.Faerben(AuswahlAnfang(), AuswahlLaenge(), farbe);
   viewport()->update();
+  FarbeGeaendert(*this);
 }
 
 void TAusgabe::SetzeCursor(qsizetype position) { Markiere(position, 0); }
@@ -344,6 +505,7 @@ void TAusgabe::Kopieren() const {
 
 void TAusgabe::AllesMarkieren() {
   Sicherstellen();
+  const Markenaenderung aenderung(*this);
   anker_ = 0;
   cursor_ = Gesamtlaenge();
   cursorAmEnde_ = false;
@@ -351,12 +513,14 @@ void TAusgabe::AllesMarkieren() {
 }
 
 void TAusgabe::ErsetzeInhalt(std::vector<Absatz> absaetze) {
+  Textaenderung aenderung(*this, 0, Gesamtlaenge());
   inhalt_.Ersetzen(std::move(absaetze));
   anker_ = cursor_ = 0;
   cursorAmEnde_ = false;
   AllesUmbrechen();
   verticalScrollBar()->setValue(0);
   NachAenderung();
+  aenderung.Melden(Gesamtlaenge());
 }
 
 QString TAusgabe::SchriftName() const { return font().family(); }
@@ -436,6 +600,7 @@ qsizetype TAusgabe::PositionBeiPunkt(QPointF punkt, bool* amEnde) const {
 }
 
 void TAusgabe::BewegeCursor(qsizetype position, bool erweitern, bool amEnde) {
+  const Markenaenderung aenderung(*this);
   cursor_ = std::clamp<qsizetype>(position, 0, Gesamtlaenge());
   if (!erweitern) anker_ = cursor_;
   cursorAmEnde_ = amEnde;
@@ -639,6 +804,7 @@ void TAusgabe::mouseDoubleClickEvent(QMouseEvent* ereignis) {
   const qsizetype position = PositionBeiPunkt(ereignis->position(), &amEnde);
   const qsizetype anfang = Wortanfang(position);
   const qsizetype ende = Wortende(position);
+  const Markenaenderung aenderung(*this);
   anker_ = anfang;
   cursor_ = ende > anfang ? ende : std::min(position + 1, Gesamtlaenge());
   cursorAmEnde_ = false;
@@ -693,7 +859,9 @@ void TAusgabe::paintEvent(QPaintEvent* ereignis) {
   Sicherstellen();
   QPainter maler(viewport());
   const QRect flaeche = ereignis->rect();
-  maler.fillRect(flaeche, palette().color(QPalette::Base));
+  // Weißer Grund unter jedem Thema: die Ziffern haben feste Farben und blieben sonst auf
+  // dunklem Grund kaum lesbar.
+  maler.fillRect(flaeche, kGrund);
   const int hoehe = Zeilenhoehe();
   const qreal oberlaenge = QFontMetricsF(Zeichenschrift(), this).ascent();
   const int64_t erste = verticalScrollBar()->value();
@@ -746,7 +914,7 @@ void TAusgabe::paintEvent(QPaintEvent* ereignis) {
     const int64_t zeile = ZeileDerPosition(cursor_, cursorAmEnde_) - erste;
     if (zeile >= 0 && zeile * hoehe < viewport()->height()) {
       const qreal x = std::round(XDerPosition(cursor_, cursorAmEnde_));
-      maler.setPen(palette().color(QPalette::Text));
+      maler.setPen(kMarke);
       maler.drawLine(QPointF(x, static_cast<qreal>(zeile * hoehe)),
                      QPointF(x, static_cast<qreal>(zeile * hoehe + hoehe - 1)));
     }
