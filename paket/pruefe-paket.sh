@@ -55,6 +55,11 @@ eintrag=$(zcat "$arbeit/inhalt/usr/share/doc/zirkaden/changelog.Debian.gz" | hea
 [[ $(head -n1 "$arbeit/inhalt/usr/share/doc/zirkaden/copyright") == \
   "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ]] ||
   melde "copyright ist nicht maschinenlesbar (DEP-5)"
+# libcups mit TLS, Kerberos und Avahi lädt das Programm erst beim Drucken; gelinkt kämen sie
+# bei jedem Start mit.
+bibliotheken=$(readelf -d "$arbeit/inhalt/usr/bin/zirkaden")
+grep -q 'NEEDED.*libcups' <<<"$bibliotheken" &&
+  melde "zirkaden ist gegen libcups gelinkt, statt es erst beim Drucken zu laden"
 
 # lintian darf keinen Fehler und keine Warnung finden; Hinweise (I:, P:) stehen nur im Protokoll.
 if command -v lintian >/dev/null; then
