@@ -1,10 +1,10 @@
 #include "Ergebnisdatei.h"
 
-#include <QFile>
-#include <QSaveFile>
 #include <optional>
 
 #include "Ausgangstexte.h"
+#include "Dateien.h"
+#include "Farben.h"
 #include "Laufzeitfehler.h"
 #include "RichText.h"
 
@@ -13,38 +13,35 @@ namespace dokumente {
 QString Dateifilter() { return QStringLiteral("Zirkaden-Dateien (*.Zrk)|*.Zrk"); }
 
 void DateiSicherSchreiben(const QString& name, const QByteArray& daten) {
-  QSaveFile datei(name);
-  // Ungepuffert, denn gepuffert meldet Qt ein zu kurzes Schreiben (voller Datenträger,
-  // Größengrenze) beim Leeren des Puffers nicht, und die halbe Datei ersetzte das Ziel.
-  if (!datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-    throw plattform::Laufzeitfehler(plattform::fehlertext::DateiNichtErstellbar(name));
-  const bool vollstaendig = datei.write(daten) == daten.size();
-  if (!vollstaendig) datei.cancelWriting();
-  // Erst commit() ersetzt das Ziel; nach cancelWriting() verwirft es nur die Hilfsdatei.
-  if (!datei.commit() || !vollstaendig)
+  switch (plattform::DateiErsetzen(name, daten)) {
+    case plattform::Dateiergebnis::Gelungen:
+      return;
+    case plattform::Dateiergebnis::NichtErstellbar:
+      throw plattform::Laufzeitfehler(plattform::fehlertext::DateiNichtErstellbar(name));
+    default:
+      throw plattform::Laufzeitfehler(plattform::fehlertext::StreamSpeichernMisslungen());
+  }
+}
+
+void ErgebnisdateiSchreiben(const QString& name, const std::vector<plattform::Absatz>& absaetze,
+                            const plattform::Schriftangaben& schrift) {
+  const QByteArray rtf = RtfSchreiben(absaetze, schrift);
+  // Was Öffnen ablehnen würde, schreiben wir gar nicht erst.
+  if (rtf.size() > kGroessteDatei)
     throw plattform::Laufzeitfehler(plattform::fehlertext::StreamSpeichernMisslungen());
+  DateiSicherSchreiben(name, rtf);
 }
 
 QByteArray GanzeDateiLesen(const QString& name) {
-  QFile datei(name);
-  if (!datei.open(QIODevice::ReadOnly))
-    throw plattform::Laufzeitfehler(plattform::fehlertext::DateiNichtOeffenbar(name));
-  const auto ladefehler = [] {
-    return plattform::Laufzeitfehler(plattform::fehlertext::StreamLadenMisslungen());
-  };
-  // Die Größe vor dem Lesen prüfen; Geräte und Pipes ohne Größe lesen wir stückweise bis zur
-  // Grenze.
-  if (!datei.isSequential() && datei.size() > kGroessteDatei) throw ladefehler();
   QByteArray daten;
-  constexpr qint64 kStueck = 1 << 20;
-  while (true) {
-    const QByteArray stueck = datei.read(kStueck);
-    if (datei.error() != QFileDevice::NoError) throw ladefehler();
-    if (stueck.isEmpty()) break;
-    if (daten.size() + stueck.size() > kGroessteDatei) throw ladefehler();
-    daten += stueck;
+  switch (plattform::RegulaereDateiLesen(name, kGroessteDatei, daten)) {
+    case plattform::Dateiergebnis::Gelungen:
+      return daten;
+    case plattform::Dateiergebnis::NichtOeffenbar:
+      throw plattform::Laufzeitfehler(plattform::fehlertext::DateiNichtOeffenbar(name));
+    default:
+      throw plattform::Laufzeitfehler(plattform::fehlertext::StreamLadenMisslungen());
   }
-  return daten;
 }
 
 std::vector<plattform::Absatz> ErgebnisdateiLesen(const QString& name,
@@ -82,30 +79,24 @@ plattform::Dateidialog Speicherdialog() {
 BeschriftungAngehaengt::BeschriftungAngehaengt(plattform::Ausgabefeld& ausgabe,
                                                const QString& caption)
     : ausgabe_(ausgabe), vorher_(Absatzzahl()) {
-  ausgabe_.ZeileAnhaengen(caption);
+  // Die Beschriftung ist schwarz, gleich in welcher Farbe zuletzt geschrieben wurde.
+  ausgabe_.ZeileAnhaengen(caption, plattform::clBlack);
 }
 
 BeschriftungAngehaengt::~BeschriftungAngehaengt() {
   // Ein Destruktor darf nicht werfen; fehlt selbst dafür der Speicher, bleibt der Inhalt
   // eben, wie er ist, statt dass das Programm endet.
   try {
-    // Von hinten Zeile um Zeile, wie angehängt; so bleiben Umbruch, Auswahl und Bildlauf des
-    // Felds. Die Absätze davor bleiben unberührt, denn die letzte Zeile des Felds nimmt das
-    // Trennzeichen vor sich mit.
-    while (Absatzzahl() > vorher_) {
-      const int32_t zeilen = ausgabe_.Zeilenzahl();
-      const std::size_t absaetze = Absatzzahl();
-      if (zeilen == 0) break;
-      ausgabe_.ZeileLoeschen(zeilen - 1);
-      if (ausgabe_.Zeilenzahl() >= zeilen && Absatzzahl() >= absaetze) break;
-    }
+    // Die angehängten Absätze ganz und auf einmal: Zeile um Zeile bräche eine lange
+    // Beschriftung nach jeder gelöschten Zeile neu um. Die Absätze davor bleiben unberührt,
+    // samt Umbruch, Auswahl und Bildlauf.
+    ausgabe_.AbsaetzeAbschneiden(vorher_);
   } catch (...) {
   }
 }
 
 void ErgebnisSpeichern(const QString& name, const plattform::Ausgabefeld& ausgabe) {
-  DateiSicherSchreiben(name,
-                       RtfSchreiben(ausgabe.Inhalt().Absaetze(), ausgabe.AngabenDerSchrift()));
+  ErgebnisdateiSchreiben(name, ausgabe.Inhalt().Absaetze(), ausgabe.AngabenDerSchrift());
 }
 
 GeoeffnetesErgebnis ErgebnisOeffnen(const QString& name, plattform::Ausgabefeld& ausgabe) {

@@ -241,7 +241,7 @@ struct Steuerwort {
   char16_t wert = 0;
 };
 
-// Nach Namen sortiert (geprüft unten), damit die Suche binär gehen kann.
+// Nach Namen sortiert (geprüft unten): die Wörter eines Anfangsbuchstabens stehen beieinander.
 constexpr Steuerwort kSteuerwoerter[] = {
     {"ansi", Wirkung::Codepage, 1252},
     {"ansicpg", Wirkung::Codepage},
@@ -311,12 +311,31 @@ static_assert(std::is_sorted(std::begin(kSteuerwoerter), std::end(kSteuerwoerter
                                return a.name < b.name;
                              }));
 
+// Je Anfangsbuchstabe der Bereich der Tabelle, der damit beginnt: eine Datei aus Millionen
+// Steuerwörtern vergleicht so je Wort nur mit wenigen Einträgen, und zuerst nur die Länge.
+struct Bereich {
+  std::uint8_t von = 0;
+  std::uint8_t bis = 0;
+};
+constexpr std::array<Bereich, 26> kNachAnfang = [] {
+  std::array<Bereich, 26> bereiche{};
+  for (std::size_t i = 0; i < std::size(kSteuerwoerter); ++i) {
+    Bereich& bereich = bereiche[static_cast<std::size_t>(kSteuerwoerter[i].name[0] - 'a')];
+    if (bereich.von == bereich.bis) bereich.von = static_cast<std::uint8_t>(i);
+    bereich.bis = static_cast<std::uint8_t>(i + 1);
+  }
+  return bereiche;
+}();
+static_assert(std::size(kSteuerwoerter) < 256);
+
 const Steuerwort* SucheSteuerwort(std::string_view name) {
-  const auto stelle =
-      std::lower_bound(std::begin(kSteuerwoerter), std::end(kSteuerwoerter), name,
-                       [](const Steuerwort& wort, std::string_view n) { return wort.name < n; });
-  if (stelle == std::end(kSteuerwoerter) || stelle->name != name) return nullptr;
-  return stelle;
+  if (name.empty() || name[0] < 'a' || name[0] > 'z') return nullptr;
+  const Bereich bereich = kNachAnfang[static_cast<std::size_t>(name[0] - 'a')];
+  for (std::size_t i = bereich.von; i < bereich.bis; ++i) {
+    const Steuerwort& wort = kSteuerwoerter[i];
+    if (wort.name.size() == name.size() && wort.name == name) return &wort;
+  }
+  return nullptr;
 }
 
 // Codepages, die \fcharset nennen kann und die Byte für Byte gehen.
@@ -750,6 +769,9 @@ class RtfLeser {
   void Zeichen(char16_t zeichen) {
     if (zustand_.ziel != Ziel::Text) return;
     if (zustand_.versteckt) return;
+    // Wie rohe Zeilenenden fallen auch maskierte (\'0d, \u10) weg: im Ausgabefeld und in der
+    // Beschriftung trennen sie Zeilen, und nach Speichern und Öffnen stünde anderes da.
+    if (zeichen == u'\r' || zeichen == u'\n') return;
     Anhaengen(QStringView(&zeichen, 1));
   }
 
@@ -816,19 +838,9 @@ std::vector<Absatz> RtfLesen(QByteArrayView daten, Farbe grundfarbe) {
   return RtfLeser(daten, grundfarbe).Lesen();
 }
 
-std::vector<Absatz> KlartextLesen(QByteArrayView daten, Farbe grundfarbe) {
-  if (daten.size() > kGroessteDatei) WirfLadefehler();
-  QByteArrayView rest = daten;
-  if (rest.startsWith("\xEF\xBB\xBF")) rest = rest.sliced(3);
-  QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
-                                                  QStringConverter::Flag::ConvertInitialBom);
-  QString text = utf8.decode(rest);
-  if (utf8.hasError()) {
-    text.clear();
-    text.reserve(daten.size());
-    for (const char byte : daten) text += QChar(Cp1252Zeichen(static_cast<unsigned char>(byte)));
-  }
+namespace {
 
+std::vector<Absatz> ZeilenDesTexts(const QString& text, Farbe grundfarbe) {
   std::vector<Absatz> absaetze;
   const auto beenden = [&](qsizetype von, qsizetype bis) {
     QString zeile = text.mid(von, bis - von);
@@ -839,6 +851,32 @@ std::vector<Absatz> KlartextLesen(QByteArrayView daten, Farbe grundfarbe) {
   const qsizetype letzte = plattform::AnZeilenendenTeilen(text, beenden);
   if (letzte < text.size()) beenden(letzte, text.size());
   return absaetze;
+}
+
+}  // namespace
+
+std::vector<Absatz> KlartextLesen(QByteArrayView daten, Farbe grundfarbe) {
+  if (daten.size() > kGroessteDatei) WirfLadefehler();
+  QString text;
+  // UTF-16 erkennen wir nur an seinem BOM; ohne ihn wäre jede Datei gerader Länge verdächtig.
+  // Was darin nicht stimmt, wird U+FFFD, statt dass die Datei als Windows-1252 Unsinn zeigt.
+  const bool utf16le = daten.startsWith("\xFF\xFE");
+  if (utf16le || daten.startsWith("\xFE\xFF")) {
+    QStringDecoder utf16(utf16le ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
+                         QStringConverter::Flag::Stateless);
+    text = utf16.decode(daten.sliced(2));
+  } else {
+    QByteArrayView rest = daten;
+    if (rest.startsWith("\xEF\xBB\xBF")) rest = rest.sliced(3);
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
+                                                    QStringConverter::Flag::ConvertInitialBom);
+    text = utf8.decode(rest);
+    if (!utf8.hasError()) return ZeilenDesTexts(text, grundfarbe);
+    text.clear();
+    text.reserve(daten.size());
+    for (const char byte : daten) text += QChar(Cp1252Zeichen(static_cast<unsigned char>(byte)));
+  }
+  return ZeilenDesTexts(text, grundfarbe);
 }
 
 std::vector<Absatz> DokumentLesen(QByteArrayView daten, Farbe grundfarbe) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -24,11 +25,15 @@ class Ausgabefeld {
   virtual Farbe Grundfarbe() const = 0;
   // Hängt eine Zeile an; ein CR, LF oder CR LF darin beginnt einen neuen Absatz.
   virtual void ZeileAnhaengen(const QString& text) = 0;
+  // Ebenso in `farbe`, ohne die Schreibfarbe zu ändern.
+  virtual void ZeileAnhaengen(const QString& text, Farbe farbe) = 0;
 
   virtual int32_t Zeilenzahl() const = 0;
   // Text der angezeigten Zeile; außerhalb des Bereichs der leere Text.
   virtual QString Zeile(int32_t index) const = 0;
   virtual void ZeileLoeschen(int32_t index) = 0;
+  // Behält die ersten `anzahl` Absätze und löscht alle dahinter samt dem Trennzeichen davor.
+  virtual void AbsaetzeAbschneiden(size_t anzahl) = 0;
 
   // Auswahl nach Zeichenposition und Länge, ab 0 am Anfang der ersten Zeile.
   virtual void Markiere(qsizetype anfang, qsizetype laenge) = 0;

@@ -16,11 +16,12 @@ class Testausgabe : public plattform::Ausgabefeld {
   void Leeren() override { inhalt.Leeren(); }
   void SetzeSchreibfarbe(plattform::Farbe farbe) override { schreibfarbe = farbe; }
   plattform::Farbe Grundfarbe() const override { return grundfarbe; }
-  void ZeileAnhaengen(const QString& text) override {
+  void ZeileAnhaengen(const QString& text) override { ZeileAnhaengen(text, schreibfarbe); }
+  void ZeileAnhaengen(const QString& text, plattform::Farbe farbe) override {
     const qsizetype rest = plattform::AnZeilenendenTeilen(text, [&](qsizetype von, qsizetype bis) {
-      inhalt.AbsatzAnhaengen(text.mid(von, bis - von), schreibfarbe);
+      inhalt.AbsatzAnhaengen(text.mid(von, bis - von), farbe);
     });
-    inhalt.AbsatzAnhaengen(text.mid(rest), schreibfarbe);
+    inhalt.AbsatzAnhaengen(text.mid(rest), farbe);
   }
 
   int32_t Zeilenzahl() const override { return static_cast<int32_t>(inhalt.Absaetze().size()); }
@@ -39,6 +40,14 @@ class Testausgabe : public plattform::Ausgabefeld {
       inhalt.Leeren();
     else
       inhalt.Loeschen(inhalt.AnfangDesAbsatzes(i), laenge + 1);
+  }
+
+  void AbsaetzeAbschneiden(size_t anzahl) override {
+    if (anzahl >= inhalt.Absaetze().size()) return;
+    const qsizetype anfang = inhalt.AnfangDesAbsatzes(anzahl);
+    const qsizetype ab = anzahl == 0 ? 0 : anfang - 1;
+    inhalt.Loeschen(ab, inhalt.Laenge() - ab);
+    if (anzahl == 0) inhalt.Leeren();
   }
 
   void Markiere(qsizetype anfang, qsizetype laenge) override {

@@ -6,6 +6,7 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
@@ -171,6 +172,18 @@ TEST_F(Fenster, BeschriftungenStehenFarbigAufSchwarz) {
   EXPECT_TRUE(EnthaeltFarbe(bild, zirkade->EditNenner->geometry(), clRed));
 }
 
+// Die Beschriftung des Ergebnisses kann aus einer Datei kommen; keine deutet HTML.
+TEST_F(Fenster, BeschriftungenSindReinerText) {
+  const QList<QLabel*> beschriftungen = zirkade->findChildren<QLabel*>();
+  ASSERT_FALSE(beschriftungen.isEmpty());
+  for (const QLabel* beschriftung : beschriftungen)
+    EXPECT_EQ(beschriftung->textFormat(), Qt::PlainText)
+        << beschriftung->objectName().toStdString();
+  zirkade->LabelErg->SetzeCaption(QStringLiteral("<b>fett</b>\r<i>schief</i>"));
+  EXPECT_EQ(zirkade->LabelErg->text(), QStringLiteral("<b>fett</b>\n<i>schief</i>"));
+  EXPECT_EQ(zirkade->LabelErg->textFormat(), Qt::PlainText);
+}
+
 TEST_F(Fenster, ErgebnisWaechstMitZweizeiligemText) {
   const QString zweiZeilen =
       QStringLiteral("Zirkadenlänge = 108\rZirkade von der 1-ten bis zur 108-ten Stelle");
@@ -178,6 +191,41 @@ TEST_F(Fenster, ErgebnisWaechstMitZweizeiligemText) {
   EXPECT_EQ(zirkade->LabelErg->pos(), QPoint(16, 224));
   EXPECT_GT(zirkade->LabelErg->width(), 69 * 3);
   EXPECT_GE(zirkade->LabelErg->height(), 2 * 18);
+}
+
+// Das Etikett zeigt von einer riesigen Beschriftung nur den Anfang jeder Zeile; Caption() (für
+// Speichern und Drucken) behält den ganzen Text.
+TEST(Beschriftung, ZeigtHoechstensZweiGekappteZeilen) {
+  const qsizetype kZeichen = TBeschriftung::kGezeigteZeichen;
+  const QString a(kZeichen, u'a');
+  const QString paar = QStringLiteral("\U0001D11E");  // ein Zeichen, zwei UTF-16-Einheiten
+  const struct {
+    const char* name;
+    QString caption;
+    QString gezeigt;
+  } faelle[] = {
+      {"leer", QString(), QString()},
+      {"zwei Zeilen", QStringLiteral("a\rb"), QStringLiteral("a\nb")},
+      {"LF bleibt", QStringLiteral("a\nb"), QStringLiteral("a\nb")},
+      {"CR LF ist ein Zeilenende", QStringLiteral("a\r\nb"), QStringLiteral("a\nb")},
+      {"zwei leere", QStringLiteral("\r"), QStringLiteral("\n")},
+      {"genau voll", a + u'\r' + a, a + u'\n' + a},
+      {"eins zu lang", a + u'b' + u'\r' + u'c', a + u'…' + u'\n' + u'c'},
+      {"zweite zu lang", QStringLiteral("c\r") + a + a, QStringLiteral("c\n") + a + u'…'},
+      {"drei Zeilen", QStringLiteral("a\rb\rc"), QStringLiteral("a\nb…")},
+      {"Paar an der Grenze", a.left(kZeichen - 1) + paar + u'x', a.left(kZeichen - 1) + u'…'},
+  };
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    EXPECT_EQ(GezeigteBeschriftung(fall.caption), fall.gezeigt);
+  }
+
+  TBeschriftung beschriftung(QStringLiteral("Ergebnis"));
+  const QString riesig = QStringLiteral("Zirkadenlänge = 6\r") + QString(1'000'000, u'7');
+  beschriftung.SetzeCaption(riesig);
+  EXPECT_EQ(beschriftung.Caption(), riesig);
+  EXPECT_EQ(beschriftung.text(),
+            QStringLiteral("Zirkadenlänge = 6\n") + QString(kZeichen, u'7') + u'…');
 }
 
 TEST_F(Fenster, TabulatorFolgtDerReihenfolge) {
