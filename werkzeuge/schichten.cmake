@@ -1,4 +1,5 @@
-# Prüft, dass kein Include eine Schicht nach oben greift, oder zeigt den Include-Graphen.
+# Prüft, dass kein Include eine Schicht nach oben greift und über der Plattform kein Kopf des
+# Betriebssystems steht, oder zeigt den Include-Graphen.
 #   cmake -DWURZEL=. -P werkzeuge/schichten.cmake              prüfen (Test quellen.Schichten)
 #   cmake -DWURZEL=. -DGRAPH=ON -P werkzeuge/schichten.cmake   Includes je Schichtpaar zählen
 #   ... -DGRAPH=ON -DORDNER=ON ...                             ebenso je oberstem Ordner
@@ -70,6 +71,18 @@ foreach(pfad IN LISTS quellen)
   schicht_von("${pfad}" von)
   if(NOT von)
     continue()
+  endif()
+  # Über der Plattform nur C++ und Qt: was nur POSIX oder CUPS bietet, steht in platform/.
+  if(pfad MATCHES "^(computation|documents|window)/")
+    file(STRINGS "${WURZEL}/${pfad}" systemkoepfe REGEX "^[ \t]*#[ \t]*include[ \t]*<")
+    foreach(zeile IN LISTS systemkoepfe)
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*<([^>]+)>.*" "\\1" kopf "${zeile}")
+      if(kopf MATCHES "^(sys|cups|arpa|netinet)/" OR
+         kopf MATCHES "^(unistd|fcntl|dlfcn|pwd|grp|poll|termios|dirent|spawn|syslog)\\.h$")
+        message(SEND_ERROR "${pfad}: <${kopf}> gibt es nur auf POSIX; das gehört nach platform/")
+        set(fehler 1)
+      endif()
+    endforeach()
   endif()
   file(STRINGS "${WURZEL}/${pfad}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
   foreach(zeile IN LISTS includes)
