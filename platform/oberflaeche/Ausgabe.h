@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "Ausgabefeld.h"
 #include "AusgabeInhalt.h"
+#include "Ausgabefeld.h"
 #include "Farben.h"
 #include "Schriftangaben.h"
 
