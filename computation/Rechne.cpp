@@ -1,68 +1,68 @@
-#include "computation/Langdivision.h"
-#include "platform/Arithmetik.h"
-#include "platform/Farben.h"
-#include "platform/Oberflaeche.h"
-#include "window/Zirkaden.h"
+#include "Rechne.h"
 
-namespace {
+#include "Ausgangstexte.h"
+#include "Farben.h"
+#include "Langdivision.h"
 
-QString Zahl(int32_t wert) { return QString::number(wert); }
+namespace rechnen {
 
-}  // namespace
+using plattform::Minus;
+using plattform::Plus;
 
-// Laufzeitfehler beenden den Befehl; was bis dahin geändert wurde, bleibt geändert.
-void TZirkade::RechneClick(QObject*) {
-  using namespace plattform;
+std::optional<QString> FehlendeZahl(const QString& zaehler, const QString& nenner) {
+  if (zaehler.isEmpty()) return QStringLiteral("Der Zähler ist undefiniert!");
+  if (nenner.isEmpty()) return QStringLiteral("Der Nenner ist undefiniert!");
+  return std::nullopt;
+}
 
-  if (EditZaehler->text().isEmpty()) {
-    Meldung(QStringLiteral("Der Zähler ist undefiniert!"), Meldungsart::Fehler, {Knopf::OK});
-    return;
-  }
-  if (EditNenner->text().isEmpty()) {
-    Meldung(QStringLiteral("Der Nenner ist undefiniert!"), Meldungsart::Fehler, {Knopf::OK});
-    return;
-  }
+Bruch BruchDerFelder(const QString& zaehler, const QString& nenner) {
+  const int32_t Z = plattform::StrToInt(zaehler);
+  const int32_t N = plattform::StrToInt(nenner);
+  return {Z, N};
+}
 
-  const int32_t Z = StrToInt(EditZaehler->text());
-  const int32_t N = StrToInt(EditNenner->text());
-
+void TabelleVorbereiten(plattform::Ganzzahltabelle& RestStelle, int32_t N) {
   // Ein Nenner aus einer Datei kann jede 32-Bit-Zahl sein; mehr Einträge braucht keine Rechnung.
-  RestStelle.SetzeLaengeUndNulle(rechnen::Tabellenlaenge(N));
+  RestStelle.SetzeLaengeUndNulle(Tabellenlaenge(N));
+}
 
-  Ausgabe->Leeren();
-  Ausgabe->SetzeSchreibfarbe(clBlack);
+void AusgabeVorbereiten(plattform::Ausgabefeld& ausgabe) {
+  ausgabe.Leeren();
+  ausgabe.SetzeSchreibfarbe(plattform::clBlack);
+}
 
-  const rechnen::Entwicklung ergebnis = rechnen::Langdivision(Z, N, RestStelle);
-  const QString Ergebniszeile = QString::fromLatin1(ergebnis.Ergebniszeile);
-
-  switch (ergebnis.Ausgang) {
-    case rechnen::Ausgangsart::Abbrechend:
-      LabelErg->SetzeCaption(QStringLiteral("abbrechender Dezimalbruch der Länge ") +
-                             Zahl(ergebnis.Laenge));
-      Ausgabe->ZeileAnhaengen(Ergebniszeile);
-      Ausgabe->ZeileAnhaengen(LabelErg->Caption());
+Rechenergebnis Rechne(const Bruch& bruch, plattform::Ganzzahltabelle& RestStelle) {
+  const Entwicklung entwicklung = Langdivision(bruch.Z, bruch.N, RestStelle);
+  Rechenergebnis ergebnis;
+  ergebnis.Zeilen.push_back(QString::fromLatin1(entwicklung.Ergebniszeile));
+  switch (entwicklung.Ausgang) {
+    case Ausgangsart::Abbrechend:
+      ergebnis.Caption = AbbrechendText(entwicklung.Laenge);
+      ergebnis.Zeilen.push_back(ergebnis.Caption);
       break;
-
-    case rechnen::Ausgangsart::Periodisch: {
-      const QString laenge = QStringLiteral("Zirkadenlänge = ") + Zahl(ergebnis.L);
-      const QString lage = QStringLiteral("Zirkade von der ") + Zahl(ergebnis.s) +
-                           QStringLiteral("-ten bis zur ") + Zahl(ergebnis.e) +
-                           QStringLiteral("-ten Stelle");
-      Ausgabe->ZeileAnhaengen(Ergebniszeile);
-      LabelErg->SetzeCaption(laenge + u'\r' + lage);
-      Ausgabe->ZeileAnhaengen(laenge);
-      Ausgabe->ZeileAnhaengen(lage);
-      Ausgabe->Markiere(Plus(ergebnis.P, Minus(ergebnis.s, 1)), ergebnis.L);
-      Ausgabe->SetzeAuswahlfarbe(clBlue);
-      Ausgabe->SetzeCursor(0);
+    case Ausgangsart::Periodisch: {
+      const QString laenge = ZirkadenlaengeText(entwicklung.L);
+      const QString lage = ZirkadenlageText(entwicklung.s, entwicklung.e);
+      ergebnis.Caption = laenge + u'\r' + lage;
+      ergebnis.Zeilen.push_back(laenge);
+      ergebnis.Zeilen.push_back(lage);
+      ergebnis.BlauAnfang = Plus(entwicklung.P, Minus(entwicklung.s, 1));
+      ergebnis.BlauLaenge = entwicklung.L;
       break;
     }
-
-    case rechnen::Ausgangsart::SchrankeErreicht:
-      LabelErg->SetzeCaption(
-          QStringLiteral("Noch keine Zirkade entdeckt! Das Ergebnis hat mehr als ") +
-          Zahl(rechnen::Schranke) + QStringLiteral(" Ziffern!!!"));
-      Ausgabe->ZeileAnhaengen(Ergebniszeile);
+    case Ausgangsart::SchrankeErreicht:
+      ergebnis.Caption = SchrankeText();
       break;
   }
+  return ergebnis;
 }
+
+void ErgebnisSchreiben(const Rechenergebnis& ergebnis, plattform::Ausgabefeld& ausgabe) {
+  for (const QString& zeile : ergebnis.Zeilen) ausgabe.ZeileAnhaengen(zeile);
+  if (ergebnis.BlauLaenge == 0) return;
+  ausgabe.Markiere(ergebnis.BlauAnfang, ergebnis.BlauLaenge);
+  ausgabe.SetzeAuswahlfarbe(plattform::clBlue);
+  ausgabe.SetzeCursor(0);
+}
+
+}  // namespace rechnen

@@ -1,7 +1,7 @@
 #include <QApplication>
 
-#include "window/Programmstart.h"
-#include "window/Zirkaden.h"
+#include "Programmstart.h"
+#include "Zirkaden.h"
 
 int main(int argc, char** argv) {
   QApplication anwendung(argc, argv);
