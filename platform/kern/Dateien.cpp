@@ -235,6 +235,11 @@ Dateiergebnis DateiErsetzen(const QString& name, const QByteArray& daten) {
       std::free(echt);
       if (!NameZulaessig(ziel)) return Dateiergebnis::NichtErstellbar;
     }
+    // Das Umbenennen fragt nur den Ordner; eine Datei, die der Speichernde selbst nicht schreiben
+    // darf (etwa 0444 im eigenen Ordner), würde sonst ohne Meldung ersetzt. Mit den effektiven
+    // Rechten, wie open() sie prüft; root darf wie sonst alles.
+    if (::faccessat(AT_FDCWD, ziel.constData(), W_OK, AT_EACCESS) != 0)
+      return Dateiergebnis::NichtErstellbar;
   }
 
   switch (UeberHilfsdateiErsetzen(ziel, vorhanden ? &alt : nullptr, daten)) {

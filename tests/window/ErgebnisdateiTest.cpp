@@ -801,6 +801,29 @@ TEST_F(Ergebnisdatei, BeschreibbareDateiInGeschuetztemOrdner) {
             (QStringList{QStringLiteral("offen.Zrk"), QStringLiteral("zu.Zrk")}));
 }
 
+// Eine Datei, die ihr Eigentümer schreibgeschützt hat (0444), in seinem eigenen, beschreibbaren
+// Ordner: die Hilfsdatei ließe sich anlegen und umbenennen, doch die Datei selbst ist nicht
+// beschreibbar, also "Datei %s kann nicht erstellt werden", und sie bleibt, wie sie war.
+TEST_F(Ergebnisdatei, SchreibgeschuetzteDateiWirdNichtErsetzt) {
+  const passwd* nobody = ::getpwnam("nobody");
+  if (::geteuid() != 0 || nobody == nullptr) GTEST_SKIP() << "braucht root und nobody";
+  Besitz(ordner.path(), nobody->pw_uid, nobody->pw_gid, 0755);
+  const QString datei = Pfad(QStringLiteral("geschuetzt.Zrk"));
+  Schreib(datei, "alter Inhalt");
+  Besitz(datei, nobody->pw_uid, nobody->pw_gid, 0444);
+  const ino_t knoten = Angaben(datei).knoten;
+
+  EXPECT_EQ(ImKindprozess([&] { return Speicherergebnis(datei, "neu"); }, nobody), 1);
+  EXPECT_EQ(Lies(datei), QByteArray("alter Inhalt"));
+  EXPECT_EQ(Angaben(datei).knoten, knoten);
+  EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden),
+            QStringList{QStringLiteral("geschuetzt.Zrk")});
+
+  // root darf wie sonst jede Datei schreiben.
+  EXPECT_EQ(Speicherergebnis(datei, "neu"), 0);
+  EXPECT_EQ(Lies(datei), QByteArray("neu"));
+}
+
 // UTF-16 mit BOM (beide Byte-Reihenfolgen) und UTF-8 mit BOM öffnen als ihr Text.
 TEST_F(Ergebnisdatei, TextMitByteReihenfolgezeichen) {
   const QString text = QStringLiteral(
