@@ -4,6 +4,7 @@
 #include <QStringDecoder>
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -38,9 +39,16 @@ char16_t Cp1252Zeichen(unsigned char byte) {
 // Das Byte in Windows-1252, oder -1, wenn das Zeichen dort fehlt.
 int Cp1252Byte(char16_t zeichen) {
   if (zeichen < 0x80 || (zeichen >= 0xA0 && zeichen <= 0xFF)) return zeichen;
-  for (std::size_t i = 0; i < kCp1252Hoch.size(); ++i)
-    if (kCp1252Hoch[i] == zeichen) return static_cast<int>(0x80 + i);
-  return -1;
+  // Einmal als Tabelle über alle 16-Bit-Zeichen (0 heißt fehlt): ein Text aus lauter Zeichen
+  // außerhalb der Codepage fragt hier für jedes Zeichen.
+  static const std::array<unsigned char, 0x10000> kByteDesZeichens = [] {
+    std::array<unsigned char, 0x10000> tabelle{};
+    for (std::size_t i = 0; i < kCp1252Hoch.size(); ++i)
+      if (kCp1252Hoch[i] != 0) tabelle[kCp1252Hoch[i]] = static_cast<unsigned char>(0x80 + i);
+    return tabelle;
+  }();
+  const unsigned char byte = kByteDesZeichens[zeichen];
+  return byte != 0 ? byte : -1;
 }
 
 using Zeichentabelle = std::array<char16_t, 256>;
@@ -55,23 +63,32 @@ Zeichentabelle Cp1252Tabelle() {
 // ---------------------------------------------------------------------------------------------
 // Schreiben
 
+// Schreibt höchstens `grenze` Bytes: wird es mehr, wirft es Uebervoll, damit ein zu großer Inhalt
+// weder die Zeit noch den Speicher des ganzen RTF kostet.
 class RtfSchreiber {
  public:
-  explicit RtfSchreiber(qsizetype groesse) { aus_.reserve(groesse); }
+  struct Uebervoll {};
+
+  RtfSchreiber(qsizetype groesse, qsizetype grenze) : grenze_(grenze) {
+    aus_.reserve(std::min(groesse, grenze));
+  }
 
   // Ein Steuerwort; folgt Text, trennt ihn ein Leerzeichen.
   void Wort(const char* wort) {
     aus_ += wort;
     trenner_ = true;
+    Pruefen();
   }
   void Wort(const char* wort, long long zahl) {
     aus_ += wort;
-    aus_ += QByteArray::number(zahl);
+    Zahl(zahl);
     trenner_ = true;
+    Pruefen();
   }
   void Roh(const char* bytes) {
     aus_ += bytes;
     trenner_ = false;
+    Pruefen();
   }
 
   // `semikolon`: auch ';' maskieren (in Namen der Schrifttabelle beendet es den Eintrag).
@@ -80,6 +97,7 @@ class RtfSchreiber {
       aus_ += '\\';
       aus_ += static_cast<char>(zeichen);
       trenner_ = false;
+      Pruefen();
       return;
     }
     if (zeichen == u'\t') {
@@ -100,11 +118,11 @@ class RtfSchreiber {
     } else {
       // \uN zählt vorzeichenbehaftet in 16 Bit; '?' liest, wer \u nicht kennt.
       aus_ += "\\u";
-      aus_ += QByteArray::number(zeichen > 0x7FFF ? static_cast<int>(zeichen) - 0x10000
-                                                  : static_cast<int>(zeichen));
+      Zahl(zeichen > 0x7FFF ? static_cast<int>(zeichen) - 0x10000 : static_cast<int>(zeichen));
       aus_ += '?';
       trenner_ = false;
     }
+    Pruefen();
   }
 
   // Schneller Weg für Zeichen, die unverändert ins RTF gehen (der Hauptteil jeder Datei).
@@ -114,6 +132,7 @@ class RtfSchreiber {
   }
   void Schlicht(const QChar* anfang, qsizetype anzahl) {
     if (anzahl == 0) return;
+    if (aus_.size() + (trenner_ ? 1 : 0) + anzahl > grenze_) throw Uebervoll{};
     if (trenner_) aus_ += ' ';
     trenner_ = false;
     const qsizetype alt = aus_.size();
@@ -125,7 +144,18 @@ class RtfSchreiber {
   QByteArray Ergebnis() { return std::move(aus_); }
 
  private:
+  void Pruefen() const {
+    if (aus_.size() > grenze_) throw Uebervoll{};
+  }
+  // Ohne Zwischenobjekt, denn \uN steht in manchem Inhalt für jedes Zeichen.
+  void Zahl(long long zahl) {
+    char ziffern[24];
+    const std::to_chars_result ende = std::to_chars(std::begin(ziffern), std::end(ziffern), zahl);
+    aus_.append(ziffern, ende.ptr - ziffern);
+  }
+
   QByteArray aus_;
+  const qsizetype grenze_;
   bool trenner_ = false;
 };
 
@@ -133,6 +163,12 @@ class RtfSchreiber {
 
 QByteArray RtfSchreiben(const std::vector<Absatz>& absaetze,
                         const plattform::Schriftangaben& schrift) {
+  return *RtfSchreibenHoechstens(absaetze, schrift, std::numeric_limits<qsizetype>::max());
+}
+
+std::optional<QByteArray> RtfSchreibenHoechstens(const std::vector<Absatz>& absaetze,
+                                                 const plattform::Schriftangaben& schrift,
+                                                 qsizetype grenze) try {
   // Farben in der Reihenfolge ihres ersten Auftretens; Eintrag 0 bleibt "auto".
   // Nachgeschlagen über eine Hashtabelle, damit auch ein geöffneter Inhalt mit sehr vielen
   // Farben linear geschrieben wird.
@@ -154,7 +190,7 @@ QByteArray RtfSchreiben(const std::vector<Absatz>& absaetze,
     }
   }
 
-  RtfSchreiber rtf(groesse);
+  RtfSchreiber rtf(groesse, grenze);
   rtf.Roh("{");
   rtf.Wort("\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1031");
   rtf.Roh("{");
@@ -203,6 +239,8 @@ QByteArray RtfSchreiben(const std::vector<Absatz>& absaetze,
   }
   rtf.Roh("}\r\n");
   return rtf.Ergebnis();
+} catch (const RtfSchreiber::Uebervoll&) {
+  return std::nullopt;
 }
 
 bool IstRtf(QByteArrayView daten) { return daten.startsWith("{\\rtf"); }

@@ -4,6 +4,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "AusgabeInhalt.h"
@@ -27,6 +28,11 @@ inline constexpr std::size_t kMeisteAbsaetze = 1'000'000;
 // der Schrift gehen Name, Größe und Fett in die Datei.
 QByteArray RtfSchreiben(const std::vector<plattform::Absatz>& absaetze,
                         const plattform::Schriftangaben& schrift);
+
+// Dieselben Bytes, doch das Schreiben endet, sobald es mehr als `grenze` würden: dann nichts.
+std::optional<QByteArray> RtfSchreibenHoechstens(const std::vector<plattform::Absatz>& absaetze,
+                                                 const plattform::Schriftangaben& schrift,
+                                                 qsizetype grenze);
 
 // Beginnt die Datei mit "{\rtf"?
 bool IstRtf(QByteArrayView daten);

@@ -82,6 +82,17 @@ TEST(RtfSchreiben, MaskiertSonderzeichenUndSchreibtAndereZeichenAlsUnicode) {
 
 // Was geschrieben wird, kommt beim Lesen genau so zurück, und zweimal Schreiben gibt dieselben
 // Bytes.
+// Mit einer Grenze dieselben Bytes, solange sie reicht; ein Byte zu wenig, und es gibt nichts.
+TEST(RtfSchreiben, EndetSobaldDieGrenzeUeberschrittenIst) {
+  const std::vector<Absatz> absaetze = {Absatz(QStringLiteral("1:7=0,{142857}\t€😀"), clBlack),
+                                        Absatz(QStringLiteral("Zirkadenlänge = 6"), clBlue)};
+  const QByteArray ganz = RtfSchreiben(absaetze, kSchrift);
+  EXPECT_EQ(dokumente::RtfSchreibenHoechstens(absaetze, kSchrift, ganz.size()), ganz);
+  for (qsizetype grenze : {qsizetype{0}, qsizetype{40}, ganz.size() - 20, ganz.size() - 1})
+    EXPECT_EQ(dokumente::RtfSchreibenHoechstens(absaetze, kSchrift, grenze), std::nullopt)
+        << grenze;
+}
+
 TEST(RtfSchreiben, InhaltUeberstehtSchreibenUndLesen) {
   Absatz bunt(QStringLiteral("rot grün blau"), clRed);
   bunt.Faerben(4, 8, plattform::clGreen);
