@@ -801,6 +801,26 @@ TEST_F(Ergebnisdatei, BeschreibbareDateiInGeschuetztemOrdner) {
             (QStringList{QStringLiteral("offen.Zrk"), QStringLiteral("zu.Zrk")}));
 }
 
+// Ein Pfad knapp unter PATH_MAX: der Pfad der Hilfsdatei daneben wäre länger, doch neue und
+// vorhandene Datei werden geschrieben, und keine Hilfsdatei bleibt.
+TEST_F(Ergebnisdatei, PfadKnappUnterDerGrenze) {
+  constexpr qsizetype kGroessterPfad = 4095;
+  const QString datei = QStringLiteral("/x.Zrk");
+  QString tief = ordner.path();
+  while (kGroessterPfad - datei.size() - QFile::encodeName(tief).size() > 256)
+    tief += u'/' + QString(200, u'd');
+  tief += u'/' + QString(kGroessterPfad - datei.size() - QFile::encodeName(tief).size() - 1, u'e');
+  ASSERT_TRUE(QDir().mkpath(tief));
+  const QString name = tief + datei;
+  ASSERT_EQ(QFile::encodeName(name).size(), kGroessterPfad);
+  for (const QByteArray& daten : {QByteArray("neu"), QByteArray("noch einmal")}) {
+    EXPECT_EQ(Speicherergebnis(name, daten), 0);
+    EXPECT_EQ(Lies(name), daten);
+    EXPECT_EQ(QDir(tief).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("x.Zrk")});
+  }
+}
+
 // Eine Datei, die ihr Eigentümer schreibgeschützt hat (0444), in seinem eigenen, beschreibbaren
 // Ordner: die Hilfsdatei ließe sich anlegen und umbenennen, doch die Datei selbst ist nicht
 // beschreibbar, also "Datei %s kann nicht erstellt werden", und sie bleibt, wie sie war.
