@@ -154,9 +154,14 @@ void TZirkade::LadenClick(QObject*) {
     Meldung(QStringLiteral("Es wurde keine Datei gewählt!"), Meldungsart::Fehler, {Knopf::OK});
     return;
   }
+  DateiLaden(*datei);
+}
+
+void TZirkade::DateiLaden(const QString& datei) {
+  using namespace plattform;
 
   // Erst die ganze Datei lesen und deuten: misslingt das, hat sich nichts geändert.
-  std::vector<Absatz> absaetze = dokumente::ErgebnisdateiLesen(*datei, Ausgabe->Grundfarbe());
+  std::vector<Absatz> absaetze = dokumente::ErgebnisdateiLesen(datei, Ausgabe->Grundfarbe());
 
   // Die Beschriftung steht am Ende: eine Zeile bei abbrechendem Ergebnis oder erreichter
   // Schranke, sonst zwei. Sie kommt ins Etikett und nicht ins Ausgabefeld.

@@ -1,5 +1,6 @@
 #include "window/Zirkaden.h"
 
+#include <QFileInfo>
 #include <QLayout>
 #include <QPalette>
 
@@ -142,4 +143,10 @@ void TZirkade::BeendenClick(QObject*) {
   plattform::Meldung(QStringLiteral("Das Programm wird beendet!"), plattform::Meldungsart::Warnung,
                      {Knopf::OK});
   close();
+}
+
+void TZirkade::StartdateiOeffnen(const QString& datei) {
+  // Der Dialog liefert einen absoluten Namen; so nennt auch die Fehlermeldung die Datei.
+  const QString name = datei.isEmpty() ? datei : QFileInfo(datei).absoluteFilePath();
+  plattform::FuehreAus([&] { DateiLaden(name); });
 }
