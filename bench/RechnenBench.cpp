@@ -39,6 +39,34 @@ namespace {
   return zeile;
 }
 
+// Die Untergrenze: dieselbe Schleife, der Rest aber über den 64-Bit-Kehrwert des festen Nenners
+// (Quotient und Rest von 10 * b aus zwei Multiplikationen), sonst nichts.
+[[gnu::noinline]] std::string MitKehrwertTeilen(int32_t Z, int32_t N,
+                                                std::vector<int32_t>& tabelle) {
+  tabelle.assign(static_cast<size_t>(N), 0);
+  std::string zeile =
+      std::to_string(Z) + ':' + std::to_string(N) + '=' + std::to_string(Z / N) + ',';
+  const size_t kopf = zeile.size();
+  zeile.resize(kopf + static_cast<size_t>(N));
+  char* const ziffern = zeile.data() + kopf;
+  const auto n = static_cast<uint32_t>(N);
+  const uint64_t kehrwert = UINT64_MAX / n + 1;
+  auto b = static_cast<uint32_t>(Z % N);
+  int32_t stelle = 1;
+  while (b != 0 && tabelle[b] == 0) {
+    tabelle[b] = stelle;
+    const uint32_t zehnfach = 10 * b;
+    const auto q =
+        static_cast<uint32_t>((static_cast<unsigned __int128>(kehrwert) * zehnfach) >> 64);
+    b = zehnfach - q * n;
+    ziffern[stelle - 1] = static_cast<char>('0' + q);
+    if (++stelle == rechnen::Schranke) break;
+  }
+  zeile.resize(kopf + static_cast<size_t>(stelle - 1));
+  if (stelle == 1 && b == 0) zeile += '0';
+  return zeile;
+}
+
 void Referenz(benchmark::State& zustand) {
   const auto N = static_cast<int32_t>(zustand.range(0));
   std::vector<int32_t> tabelle;
@@ -49,6 +77,19 @@ void Referenz(benchmark::State& zustand) {
   }
 }
 BENCHMARK(Referenz)->Arg(999983)->Unit(benchmark::kMillisecond);
+
+void Schleife(benchmark::State& zustand) {
+  const auto N = static_cast<int32_t>(zustand.range(0));
+  std::vector<int32_t> tabelle;
+  if (MitKehrwertTeilen(1, N, tabelle) != UngeprueftTeilen(1, N, tabelle))
+    zustand.SkipWithError("Kehrwert rechnet anders");
+  for (auto _ : zustand) {
+    std::string zeile = MitKehrwertTeilen(1, N, tabelle);
+    benchmark::DoNotOptimize(zeile.data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(Schleife)->Arg(999983)->Unit(benchmark::kMillisecond);
 
 void Langdivision(benchmark::State& zustand) {
   const auto N = static_cast<int32_t>(zustand.range(0));

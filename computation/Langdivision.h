@@ -11,6 +11,11 @@ namespace rechnen {
 // Größter angenommener Rest und zugleich die Ziffernstelle, an der das Programm aufgibt.
 inline constexpr int32_t Schranke = 999999;
 
+// Länge der Tabelle der Reste für den Nenner N. Reste über der Schranke werden nie nachgeschlagen,
+// also gibt eine Tabelle von Schranke + 1 Einträgen bei jedem größeren Nenner dieselben Ergebnisse
+// und Fehler wie eine von N Einträgen. Ein negativer Nenner bleibt und scheitert an der Tabelle.
+constexpr int32_t Tabellenlaenge(int32_t N) { return N < Schranke + 1 ? N : Schranke + 1; }
+
 enum class Ausgangsart {
   Abbrechend,        // ein Rest wurde 0
   Periodisch,        // ein Rest kam wieder
@@ -31,7 +36,8 @@ struct Entwicklung {
   int32_t L = 0;
 };
 
-// Teilt Z durch N Ziffer für Ziffer. RestStelle hat N Einträge, alle 0; danach steht bei jedem
+// Teilt Z durch N Ziffer für Ziffer. RestStelle hat Tabellenlaenge(N) Einträge (oder mehr),
+// alle 0; danach steht bei jedem
 // gesehenen Rest die Stelle der Ziffer, die er erzeugt hat. Jeder Fehler (Division durch Null,
 // Index außerhalb, Überlauf) ist ein Laufzeitfehler.
 Entwicklung Langdivision(int32_t Z, int32_t N, plattform::Ganzzahltabelle& RestStelle,

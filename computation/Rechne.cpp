@@ -26,7 +26,8 @@ void TZirkade::RechneClick(QObject*) {
   const int32_t Z = StrToInt(EditZaehler->text());
   const int32_t N = StrToInt(EditNenner->text());
 
-  RestStelle.SetzeLaengeUndNulle(N);
+  // Ein Nenner aus einer Datei kann jede 32-Bit-Zahl sein; mehr Einträge braucht keine Rechnung.
+  RestStelle.SetzeLaengeUndNulle(rechnen::Tabellenlaenge(N));
 
   Ausgabe->Leeren();
   Ausgabe->SetzeSchreibfarbe(clBlack);

@@ -1,5 +1,7 @@
 #include "platform/Arithmetik.h"
 
+#include <new>
+
 namespace plattform {
 
 int32_t StrToInt(const QString& text) {
@@ -28,7 +30,12 @@ int32_t StrToInt(const QString& text) {
 
 void Ganzzahltabelle::SetzeLaengeUndNulle(int32_t laenge) {
   if (laenge < 0) WirfBereichspruefung();
-  werte_.assign(static_cast<size_t>(laenge), 0);
+  try {
+    if (laenge > speichergrenze_) throw std::bad_alloc();
+    werte_.assign(static_cast<size_t>(laenge), 0);
+  } catch (const std::bad_alloc&) {
+    throw Laufzeitfehler(fehlertext::ZuWenigArbeitsspeicher());
+  }
 }
 
 void Ganzzahltabelle::Freigeben() {

@@ -50,9 +50,15 @@ class Ganzzahltabelle {
  public:
   int32_t Laenge() const { return static_cast<int32_t>(werte_.size()); }
 
-  // Neue Länge; alle Einträge werden 0.
+  // Neue Länge; alle Einträge werden 0. Gibt es den Speicher nicht, ist das der Laufzeitfehler
+  // "Zu wenig Arbeitsspeicher" und die Tabelle bleibt, wie sie war.
   void SetzeLaengeUndNulle(int32_t laenge);
   void Freigeben();
+  // Mehr Einträge gibt es nicht, als wäre der Speicher knapp (für Tests des fehlenden Speichers).
+  void SetzeSpeichergrenze(int32_t eintraege) { speichergrenze_ = eintraege; }
+
+  // Die Einträge ohne Bereichsprüfung, für Schleifen, deren Indizes vorab geprüft sind.
+  int32_t* UngeprueftDaten() { return werte_.data(); }
 
   int32_t Lies(int32_t index) const {
     Pruefe(index);
@@ -68,6 +74,7 @@ class Ganzzahltabelle {
     if (index < 0 || index >= Laenge()) WirfBereichspruefung();
   }
   std::vector<int32_t> werte_;
+  int32_t speichergrenze_ = INT32_MAX;
 };
 
 }  // namespace plattform

@@ -11,6 +11,9 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <cmath>
 #include <limits>
 
@@ -53,14 +56,68 @@ Zeichenbreiten::Zeichenbreiten(const QFont& schrift, const QPaintDevice* geraet)
   for (char16_t zeichen = 0; zeichen < latin1_.size(); ++zeichen)
     latin1_[zeichen] =
         IstSteuerzeichen(zeichen) ? leer : masse_->horizontalAdvance(QString(QChar(zeichen)));
+  ZiffernRastern();
 }
 
 Zeichenbreiten Zeichenbreiten::Fest(qreal breite) {
   Zeichenbreiten breiten;
   breiten.latin1_.fill(breite);
   breiten.fest_ = breite;
+  breiten.ZiffernRastern();
   return breiten;
 }
+
+namespace {
+
+// Beträge unter 2^40 Vierundsechzigsteln nimmt ein Ziffernlauf an. Er rechnet höchstens bis
+// 2^45 + 2^20 und bleibt so weit unter 2^53, bis wohin double jede ganze Zahl genau hält.
+constexpr qreal kRastergrenze = 0x1p40;
+
+// Der Wert in Vierundsechzigsteln, wenn er genau darauf liegt.
+std::optional<int64_t> ImRaster(qreal wert) {
+  const qreal skaliert = wert * Zeichenbreiten::kRaster;
+  if (!(std::abs(skaliert) < kRastergrenze) || skaliert != std::floor(skaliert)) return {};
+  return static_cast<int64_t>(skaliert);
+}
+
+}  // namespace
+
+void Zeichenbreiten::ZiffernRastern() {
+  ziffernImRaster_ = true;
+  ziffernGleich_ = false;
+  for (int ziffer = 0; ziffer < 10; ++ziffer) {
+    const std::optional<int64_t> breite = ImRaster(latin1_[u'0' + ziffer]);
+    // Höchstens 2^20 je Ziffer (16384 Pixel), damit ein Schritt die Summen genau lässt.
+    if (!breite || *breite < 0 || *breite > (int64_t{1} << 20)) {
+      ziffernImRaster_ = false;
+      return;
+    }
+    ziffern64_[static_cast<size_t>(ziffer)] = *breite;
+  }
+  ziffernGleich_ = std::all_of(ziffern64_.begin(), ziffern64_.end(),
+                               [this](int64_t breite) { return breite == ziffern64_[0]; });
+}
+
+namespace {
+
+// Das Ende des Laufs von Ziffern ab `i`, acht Zeichen auf einmal, wo es geht.
+qsizetype ZiffernEnde(const QChar* zeichen, qsizetype i, qsizetype laenge) {
+#if defined(__SSE2__)
+  const __m128i null = _mm_set1_epi16(static_cast<short>(u'0'));
+  const __m128i neun = _mm_set1_epi16(9);
+  for (; i + 8 <= laenge; i += 8) {
+    __m128i acht = _mm_loadu_si128(reinterpret_cast<const __m128i*>(zeichen + i));
+    // Zeichen - '0' ohne Vorzeichen, davon 9 abgezogen mit Sättigung: 0 genau bei Ziffern.
+    acht = _mm_subs_epu16(_mm_sub_epi16(acht, null), neun);
+    const int ziffern = _mm_movemask_epi8(_mm_cmpeq_epi16(acht, _mm_setzero_si128()));
+    if (ziffern != 0xFFFF) return i + __builtin_ctz(~static_cast<unsigned>(ziffern)) / 2;
+  }
+#endif
+  while (i < laenge && static_cast<char16_t>(zeichen[i].unicode() - u'0') < 10) ++i;
+  return i;
+}
+
+}  // namespace
 
 qreal Zeichenbreiten::Seltene(const QString& text, qsizetype index) const {
   const QChar zeichen = text.at(index);
@@ -93,12 +150,71 @@ std::vector<qsizetype> Umbrechen(const QString& text, const Zeichenbreiten& brei
   qreal breiteNachLeer = 0;  // Breite von dort bis vor i
   const qsizetype laenge = text.size();
   const QChar* zeichen = text.constData();
-  for (qsizetype i = 0; i < laenge; ++i) {
+
+  // Ein Lauf von Ziffern in ganzen Vierundsechzigsteln. Liegen x, breiteNachLeer und alle
+  // Ziffernbreiten im Raster, ist jede Summe der Schleife unten als double genau, hat also
+  // denselben Wert wie hier als ganze Zahl; x + w > breite gilt genau, wenn das ganzzahlige
+  // X + W > floor(64 * breite). So fallen dieselben Umbrüche, Ziffer für Ziffer.
+  const bool ziffernlaeufe =
+      breiten.ZiffernImRaster() && std::abs(breite * Zeichenbreiten::kRaster) < kRastergrenze;
+  const int64_t grenze64 =
+      ziffernlaeufe ? static_cast<int64_t>(std::floor(breite * Zeichenbreiten::kRaster)) : 0;
+  const auto ziffernlauf = [&](qsizetype i) {
+    int64_t x64 = *ImRaster(x);
+    int64_t nachLeer64 = *ImRaster(breiteNachLeer);
+    const qsizetype ende = ZiffernEnde(zeichen, i, laenge);
+    // Unter 2^45 Vierundsechzigsteln bleibt jede Summe genau; darüber geht es in double weiter.
+    constexpr int64_t hoechstens = int64_t{1} << 45;
+    while (i < ende && x64 < hoechstens && nachLeer64 < hoechstens) {
+      if (breiten.ZiffernGleich()) {
+        // Gleich breite Ziffern, die noch ganz passen, lösen keinen Umbruch aus: am Stück.
+        const int64_t w = breiten.Ziffer64(u'0');
+        const int64_t frei = grenze64 - x64;
+        int64_t passen = ende - i;
+        if (w > 0) passen = frei >= w ? std::min(passen, frei / w) : 0;
+        passen =
+            std::min(passen, (hoechstens - std::max(x64, nachLeer64)) / std::max<int64_t>(w, 1));
+        x64 += passen * w;
+        nachLeer64 += passen * w;
+        i += passen;
+        if (i == ende) break;
+      }
+      const int64_t w = breiten.Ziffer64(zeichen[i].unicode());
+      if (x64 + w > grenze64 && i > anfang) {
+        if (nachLeer > anfang) {
+          anfang = nachLeer;
+          x64 = nachLeer64;
+          anfaenge.push_back(anfang);
+        }
+        if (x64 + w > grenze64 && i > anfang) {
+          anfang = i;
+          x64 = 0;
+          nachLeer64 = 0;
+          anfaenge.push_back(anfang);
+        }
+        nachLeer = -1;
+      }
+      x64 += w;
+      nachLeer64 += w;
+      ++i;
+    }
+    x = static_cast<qreal>(x64) / Zeichenbreiten::kRaster;
+    breiteNachLeer = static_cast<qreal>(nachLeer64) / Zeichenbreiten::kRaster;
+    return i;
+  };
+
+  for (qsizetype i = 0; i < laenge;) {
+    const char16_t c = zeichen[i].unicode();
+    if (ziffernlaeufe && c >= u'0' && c <= u'9' && ImRaster(x) && ImRaster(breiteNachLeer)) {
+      i = ziffernlauf(i);
+      continue;
+    }
     const qreal w = breiten.Breite(text, i);
-    if (IstLeerzeichen(zeichen[i].unicode())) {
+    if (IstLeerzeichen(c)) {
       x += w;
       nachLeer = i + 1;
       breiteNachLeer = 0;
+      ++i;
       continue;
     }
     if (x + w > breite && i > anfang && !IstPaarRest(text, i)) {
@@ -118,6 +234,7 @@ std::vector<qsizetype> Umbrechen(const QString& text, const Zeichenbreiten& brei
     }
     x += w;
     breiteNachLeer += w;
+    ++i;
   }
   return anfaenge;
 }

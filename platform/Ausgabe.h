@@ -36,12 +36,24 @@ class Zeichenbreiten {
   }
   qreal Summe(const QString& text, qsizetype von, qsizetype bis) const;
 
+  // Breiten in Vierundsechzigsteln: sind alle zehn Ziffern ganze Vielfache davon (wie die
+  // Festkommamaße der Schriften), summieren sich Ziffernläufe genau, also auch als ganze Zahlen.
+  static constexpr qreal kRaster = 64;
+  bool ZiffernImRaster() const { return ziffernImRaster_; }
+  int64_t Ziffer64(char16_t ziffer) const { return ziffern64_[ziffer - u'0']; }
+  // Alle zehn Ziffern gleich breit (im Raster), wie in fast jeder Schrift.
+  bool ZiffernGleich() const { return ziffernGleich_; }
+
  private:
   Zeichenbreiten() = default;
+  void ZiffernRastern();
   qreal Seltene(const QString& text, qsizetype index) const;
   std::optional<QFontMetricsF> masse_;
   qreal fest_ = 0;
   std::array<qreal, 256> latin1_{};
+  std::array<int64_t, 10> ziffern64_{};
+  bool ziffernImRaster_ = false;
+  bool ziffernGleich_ = false;
   mutable QHash<char32_t, qreal> weitere_;
 };
 

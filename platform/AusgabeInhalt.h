@@ -40,6 +40,8 @@ struct Absatz {
 // Anfang des Rests hinter dem letzten Zeilenende zurück (die Länge, wenn keiner bleibt).
 template <typename Zeile>
 qsizetype AnZeilenendenTeilen(QStringView text, Zeile&& zeile) {
+  // Meist gibt es kein Zeilenende; das findet indexOf schneller als die Schleife.
+  if (!text.contains(u'\r') && !text.contains(u'\n')) return 0;
   const QChar* zeichen = text.data();
   const qsizetype laenge = text.size();
   qsizetype anfang = 0;

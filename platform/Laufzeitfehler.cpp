@@ -10,6 +10,7 @@ namespace fehlertext {
 QString DivisionDurchNull() { return QStringLiteral("Division durch Null"); }
 QString Bereichspruefung() { return QStringLiteral("Fehler bei Bereichsprüfung"); }
 QString Integerueberlauf() { return QStringLiteral("Integerüberlauf"); }
+QString ZuWenigArbeitsspeicher() { return QStringLiteral("Zu wenig Arbeitsspeicher"); }
 QString KeinGueltigerIntegerwert(const QString& text) {
   return QStringLiteral("'%1' ist kein gültiger Integerwert").arg(text);
 }

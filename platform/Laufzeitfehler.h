@@ -23,6 +23,7 @@ namespace fehlertext {
 QString DivisionDurchNull();
 QString Bereichspruefung();
 QString Integerueberlauf();
+QString ZuWenigArbeitsspeicher();
 QString KeinGueltigerIntegerwert(const QString& text);
 QString DateiNichtErstellbar(const QString& datei);
 QString DateiNichtOeffenbar(const QString& datei);

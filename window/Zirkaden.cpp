@@ -71,12 +71,13 @@ TZirkade::TZirkade(QWidget* eltern) : QMainWindow(eltern) {
   Beschriften(LabelOben, {324, 16, 224, 24}, Schrift(QStringLiteral("Kids"), 19),
               plattform::clBlue);
 
-  EditZaehler = new QLineEdit(QStringLiteral("1"), flaeche);
-  EditNenner = new QLineEdit(QStringLiteral("109"), flaeche);
+  EditZaehler = new plattform::TEingabefeld(QStringLiteral("1"), flaeche);
+  EditNenner = new plattform::TEingabefeld(QStringLiteral("109"), flaeche);
   auto* filter = new fenster::Zeichenfilter(
       [this](QObject* feld, QChar& zeichen) { EditZaehlerKeyPress(feld, zeichen); }, this);
-  for (QLineEdit* feld : {EditZaehler, EditNenner}) {
-    feld->setMaxLength(6);
+  for (plattform::TEingabefeld* feld : {EditZaehler, EditNenner}) {
+    // Getippt und eingefügt höchstens sechs Ziffern; Öffnen setzt den ganzen Text der Datei.
+    feld->SetzeHoechstlaenge(6);
     feld->setFont(arial);
     feld->setInputMethodHints(Qt::ImhDigitsOnly);
     feld->installEventFilter(filter);

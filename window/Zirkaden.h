@@ -10,6 +10,7 @@
 #include "platform/Arithmetik.h"
 #include "platform/Ausgabe.h"
 #include "platform/Beschriftung.h"
+#include "platform/Eingabefeld.h"
 #include "platform/Oberflaeche.h"
 
 // Die Tabelle der Rest-Stellen: lebt so lange wie das Programm.
@@ -27,8 +28,8 @@ class TZirkade : public QMainWindow {
   plattform::TBeschriftung* LabelNenner;
   plattform::TBeschriftung* LabelErg;
   plattform::TBeschriftung* LabelOben;
-  QLineEdit* EditZaehler;
-  QLineEdit* EditNenner;
+  plattform::TEingabefeld* EditZaehler;
+  plattform::TEingabefeld* EditNenner;
   plattform::TAusgabe* Ausgabe;
   plattform::Dateidialog DateiLesen;
   plattform::Dateidialog DateiSpeichern;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "computation/Langdivision.h"
 #include "hilfen/Testoberflaeche.h"
 #include "platform/AusgabeInhalt.h"
 #include "platform/Farben.h"
@@ -40,7 +41,10 @@ class Rechnen : public ::testing::Test {
     ASSERT_EQ(zirkade->LabelErg->Caption(), Zirkade17);
     vorher = zirkade->Ausgabe->Inhalt().Absaetze();
   }
-  void TearDown() override { RestStelle.Freigeben(); }
+  void TearDown() override {
+    RestStelle.SetzeSpeichergrenze(INT32_MAX);
+    RestStelle.Freigeben();
+  }
 
   // Über den echten Menüpunkt, damit Laufzeitfehler wie im Programm gemeldet werden.
   void Rechne(const std::string& zaehler, const std::string& nenner) {
@@ -93,10 +97,12 @@ TEST_P(Ergebnisse, ZeilenCaptionUndBlaueZirkade) {
   // Die Schreibmarke steht wieder vorn, nichts bleibt ausgewählt.
   EXPECT_EQ(zirkade->Ausgabe->AuswahlAnfang(), 0);
   EXPECT_EQ(zirkade->Ausgabe->AuswahlLaenge(), 0);
-  EXPECT_EQ(RestStelle.Laenge(), std::stoi(fall.nenner));
+  EXPECT_EQ(RestStelle.Laenge(), rechnen::Tabellenlaenge(std::stoi(fall.nenner)));
 }
 
 const std::string Abbrechend = "abbrechender Dezimalbruch der Länge ";
+const std::string ZuLang =
+    "Noch keine Zirkade entdeckt! Das Ergebnis hat mehr als 999999 Ziffern!!!";
 
 INSTANTIATE_TEST_SUITE_P(
     , Ergebnisse,
@@ -161,7 +167,19 @@ INSTANTIATE_TEST_SUITE_P(
                      "-14",
                      "7",
                      {"-14:7=-2,0", Abbrechend + "0"},
-                     Abbrechend + "0"}),
+                     Abbrechend + "0"},
+        // Längere Texte kommen nur aus einer Datei; die Tabelle hat höchstens 10^6 Einträge.
+        Ergebnisfall{"SiebenstelligerZaehler",
+                     "1234567",
+                     "8",
+                     {"1234567:8=154320,875", Abbrechend + "3"},
+                     Abbrechend + "3"},
+        Ergebnisfall{"ZehnstelligerNenner", "1", "2000000000", {"1:2000000000=0,000000"}, ZuLang},
+        Ergebnisfall{"NennerZehnHochSechs",
+                     "1",
+                     "1000000",
+                     {"1:1000000=0,000001", Abbrechend + "6"},
+                     Abbrechend + "6"}),
     [](const ::testing::TestParamInfo<Ergebnisfall>& info) { return info.param.name; });
 
 // Was ein gescheiterter Lauf zurücklässt.
@@ -240,7 +258,30 @@ INSTANTIATE_TEST_SUITE_P(
         Fehlerfall{"NennerNegativ", "1", "-6", Bereich, "Zirkaden", false,
                    Fehlerfall::Unveraendert},
         Fehlerfall{"NegativerZaehlerNichtTeilbar", "-1", "6", Bereich, "Zirkaden", true,
-                   Fehlerfall::Genullt, 6}),
+                   Fehlerfall::Genullt, 6},
+        Fehlerfall{"NennerZehnstelligNegativ", "1", "-2000000000", Bereich, "Zirkaden", false,
+                   Fehlerfall::Unveraendert},
+        Fehlerfall{"NennerKleinsteZahl", "1", "-2147483648", Bereich, "Zirkaden", false,
+                   Fehlerfall::Unveraendert}),
     [](const ::testing::TestParamInfo<Fehlerfall>& info) { return info.param.name; });
+
+// Gibt es die Tabelle nicht, scheitert der Lauf vor allem anderen, und das Fenster rechnet danach
+// wie zuvor.
+TEST_F(Rechnen, OhneSpeicherFuerDieTabelleEinLaufzeitfehlerUndDasFensterBleibtNutzbar) {
+  RestStelle.SetzeSpeichergrenze(100);
+  Rechne("1", "109");
+  ASSERT_EQ(oberflaeche.meldungen.size(), 1u);
+  EXPECT_EQ(oberflaeche.meldungen[0].text, QStringLiteral("Zu wenig Arbeitsspeicher."));
+  EXPECT_EQ(oberflaeche.meldungen[0].titel, QStringLiteral("Zirkaden"));
+  EXPECT_EQ(Absaetze(), vorher);
+  EXPECT_EQ(zirkade->LabelErg->Caption(), Zirkade17);
+  EXPECT_EQ(RestStelle.Laenge(), 7);
+
+  RestStelle.SetzeSpeichergrenze(INT32_MAX);
+  oberflaeche.meldungen.clear();
+  Rechne("1", "109");
+  EXPECT_TRUE(oberflaeche.meldungen.empty());
+  EXPECT_EQ(Absaetze().front().text, U("1:109=0," + Ziffern109));
+}
 
 }  // namespace

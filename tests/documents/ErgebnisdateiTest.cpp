@@ -267,6 +267,45 @@ TEST_F(Ergebnisdatei, KlartextMitErgebniszeileUndZweiZeilen) {
                     QStringLiteral("7")}));
 }
 
+// Die Felder nehmen den ganzen Kopf, auch über sechs Zeichen; Rechne rechnet dann, was die Datei
+// hält, statt eines gekürzten Bruchs.
+TEST_F(Ergebnisdatei, LangeZahlenImKopfBleibenGanzUndRechneRechnetSie) {
+  const struct {
+    QByteArray kopf;
+    QString zaehler, nenner;
+    QString ergebniszeile, beschriftung;
+  } faelle[] = {
+      {"1234567:8=154320,875", QStringLiteral("1234567"), QStringLiteral("8"),
+       QStringLiteral("1234567:8=154320,875"),
+       QStringLiteral("abbrechender Dezimalbruch der Länge 3")},
+      {"12:9876543=0,00000", QStringLiteral("12"), QStringLiteral("9876543"),
+       QStringLiteral("12:9876543=0,00000"),
+       QStringLiteral("Noch keine Zirkade entdeckt! Das Ergebnis hat mehr als 999999 Ziffern!!!")},
+      // Was keine Zahl ist, meldet erst Rechne, mit dem ganzen Text.
+      {"1:12345678901=0,0", QStringLiteral("1"), QStringLiteral("12345678901"), {}, {}},
+  };
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(fall.kopf.toStdString());
+    Schreib(Pfad(QStringLiteral("lang.Zrk")), fall.kopf + "\nerste\nzweite\n");
+    Oeffne(Pfad(QStringLiteral("lang.Zrk")));
+    ASSERT_TRUE(oberflaeche.meldungen.empty());
+    EXPECT_EQ(fenster->EditZaehler->text(), fall.zaehler);
+    EXPECT_EQ(fenster->EditNenner->text(), fall.nenner);
+
+    fenster->Rechne->trigger();
+    if (fall.ergebniszeile.isEmpty()) {
+      ASSERT_EQ(oberflaeche.meldungen.size(), 1u);
+      EXPECT_EQ(oberflaeche.meldungen[0].text,
+                QStringLiteral("'%1' ist kein gültiger Integerwert.").arg(fall.nenner));
+      oberflaeche.meldungen.clear();
+      continue;
+    }
+    EXPECT_TRUE(oberflaeche.meldungen.empty());
+    EXPECT_EQ(fenster->Ausgabe->Zeile(0), fall.ergebniszeile);
+    EXPECT_EQ(fenster->LabelErg->Caption(), fall.beschriftung);
+  }
+}
+
 TEST_F(Ergebnisdatei, DateiDesRichEditFeldsMitUmlaut) {
   Oeffne(QStringLiteral(ZIRKADEN_KORPUS "/wordpad.Zrk"));
   EXPECT_TRUE(oberflaeche.meldungen.empty());

@@ -272,10 +272,25 @@ TEST_F(Fenster, ZeichenfilterLaesstNurZiffernUndRuecktasteDurch) {
       {"siebte Ziffer", true, "123456", 6, {{Qt::Key_7}}, "123456"},
       {"Ziffer vorn bei sechs Ziffern", true, "123456", 0, {{Qt::Key_7}}, "123456"},
       {"Rücktaste macht Platz", true, "123456", 6, {{Qt::Key_Backspace}, {Qt::Key_9}}, "123459"},
+      // Längere Texte setzt nur Öffnen; getippt wird keiner länger, gekürzt gilt die Grenze.
+      {"längerer Text wächst nicht", true, "1234567", 7, {{Qt::Key_8}}, "1234567"},
+      {"längerer Text wächst auch vorn nicht", false, "1234567", 0, {{Qt::Key_8}}, "1234567"},
+      {"längerer Text gekürzt bis zur Grenze",
+       true,
+       "12345678",
+       8,
+       {{Qt::Key_Backspace}, {Qt::Key_9}, {Qt::Key_Backspace}, {Qt::Key_9}},
+       "123456"},
+      {"Rücktaste mitten in einem längeren Text",
+       false,
+       "1234567",
+       3,
+       {{Qt::Key_Backspace}, {Qt::Key_9}, {Qt::Key_Backspace}, {Qt::Key_8}},
+       "184567"},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.name);
-    QLineEdit* feld = fall.nenner ? zirkade->EditNenner : zirkade->EditZaehler;
+    plattform::TEingabefeld* feld = fall.nenner ? zirkade->EditNenner : zirkade->EditZaehler;
     feld->setFocus();
     feld->setText(fall.vorher);
     feld->setCursorPosition(fall.schreibmarke);
@@ -344,6 +359,12 @@ TEST_F(Fenster, EinfuegenUeberDasKontextmenueBleibtBeiSechsZeichen) {
   ASSERT_NE(einfuegen, nullptr) << "Kontextmenü nicht deutsch";
   einfuegen->trigger();
   EXPECT_EQ(feld->text(), QStringLiteral("1-3a45"));
+
+  // Ein längerer Text aus einer Datei wird durch Einfügen nicht länger.
+  zirkade->EditZaehler->setText(QStringLiteral("1234567"));
+  feld->setCursorPosition(7);
+  einfuegen->trigger();
+  EXPECT_EQ(feld->text(), QStringLiteral("1234567"));
 }
 
 TEST_F(Fenster, FilterPrueftJedesZeichen) {

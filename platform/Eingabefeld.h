@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QString>
+
+namespace plattform {
+
+// Ein einzeiliges Textfeld, dessen Höchstlänge nur für Getipptes und Eingefügtes gilt: setText
+// nimmt den ganzen Text, auch einen längeren (etwa aus einer Ergebnisdatei). Ein solcher Text
+// wird durch Tippen und Einfügen nie länger; ist er auf die Höchstlänge gekürzt, gilt sie wieder.
+class TEingabefeld : public QLineEdit {
+  Q_OBJECT
+
+ public:
+  explicit TEingabefeld(const QString& text, QWidget* eltern = nullptr);
+
+  void SetzeHoechstlaenge(int laenge);
+  int Hoechstlaenge() const { return hoechstlaenge_; }
+
+  // Verdeckt QLineEdit::setText, das auf maxLength kürzte.
+  void setText(const QString& text);
+
+ private:
+  // maxLength ist die Höchstlänge oder, solange der Text länger ist, seine Länge.
+  void GrenzeNachziehen();
+
+  int hoechstlaenge_ = 32767;
+};
+
+}  // namespace plattform
