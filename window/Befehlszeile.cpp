@@ -3,6 +3,11 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QRegularExpression>
+#include <exception>
+
+#include "computation/Rechnung.h"
+#include "platform/Arithmetik.h"
+#include "platform/Befehl.h"
 
 namespace fenster {
 
@@ -65,6 +70,30 @@ QString ParserfehlerAufDeutsch(const QCommandLineParser& parser, const QStringLi
 }
 
 }  // namespace
+
+Rechenausgabe OhneFensterRechnen(const QString& zaehlertext, const QString& nennertext) {
+  Rechenausgabe ausgabe;
+  QString fehler;
+  try {
+    plattform::Ganzzahltabelle tabelle;
+    const rechnen::Rechnung rechnung = rechnen::Rechnen(zaehlertext, nennertext, tabelle);
+    fehler = rechnung.benutzerfehler;
+    if (fehler.isEmpty()) {
+      for (const QString& zeile : rechnen::ZeilenWieGespeichert(rechnung)) {
+        ausgabe.standardausgabe += zeile.toUtf8();
+        ausgabe.standardausgabe += '\n';
+      }
+      return ausgabe;
+    }
+  } catch (...) {
+    // Derselbe Text wie im Fehlerfenster, mit dem Schlusspunkt der Laufzeitfehler.
+    fehler = plattform::TextDerAusnahme(std::current_exception());
+  }
+  ausgabe.standardausgabe.clear();
+  ausgabe.fehlerausgabe = fehler.toUtf8() + '\n';
+  ausgabe.rueckgabewert = 1;
+  return ausgabe;
+}
 
 QString Hilfetext() {
   return QStringLiteral(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -37,6 +38,19 @@ Aufruf AufrufDeuten(const QStringList& argumente);
 
 // Die Argumente aus main(), in der Kodierung des Systems gelesen.
 QStringList Argumente(int argc, const char* const* argv);
+
+// Was --rechne ausgibt und womit das Programm dann endet.
+struct Rechenausgabe {
+  QByteArray standardausgabe;
+  QByteArray fehlerausgabe;
+  int rueckgabewert = 0;
+};
+
+// Rechnet wie Rechne im Fenster mit diesen Feldtexten. Gelingt es, stehen die Zeilen, die
+// Speichern schreiben würde, in UTF-8 auf der Standardausgabe (Rückgabewert 0); sonst steht
+// auf der Standardfehlerausgabe, was das Fenster in einem Meldungsfenster zeigte
+// (Rückgabewert 1).
+Rechenausgabe OhneFensterRechnen(const QString& zaehlertext, const QString& nennertext);
 
 QString Hilfetext();
 QString Versionstext();

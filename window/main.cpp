@@ -50,8 +50,17 @@ int main(int argc, char** argv) {
     case fenster::Aufrufart::Fehler:
       Schreiben(stderr, aufruf.text.toUtf8());
       return fenster::kFalscherAufruf;
-    case fenster::Aufrufart::Rechnen:
-      return 1;  // TODO
+    case fenster::Aufrufart::Rechnen: {
+      const fenster::Rechenausgabe ausgabe =
+          fenster::OhneFensterRechnen(aufruf.zaehler, aufruf.nenner);
+      if (!Schreiben(stdout, ausgabe.standardausgabe)) {
+        Schreiben(stderr,
+                  QByteArrayLiteral("zirkaden: die Standardausgabe lässt sich nicht schreiben\n"));
+        return 1;
+      }
+      Schreiben(stderr, ausgabe.fehlerausgabe);
+      return ausgabe.rueckgabewert;
+    }
     case fenster::Aufrufart::Fenster:
       break;
   }
