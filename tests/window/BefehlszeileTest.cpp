@@ -251,6 +251,105 @@ INSTANTIATE_TEST_SUITE_P(
                      2}),
     [](const ::testing::TestParamInfo<Programmfall>& info) { return info.param.name; });
 
+// --- --rechne gegen das Fenster -----------------------------------------------------------------
+
+struct Rechenfall {
+  const char* name;
+  QString zaehler;
+  QString nenner;
+};
+
+void PrintTo(const Rechenfall& fall, std::ostream* aus) { *aus << fall.name; }
+
+class RechnenOhneFenster : public ::testing::TestWithParam<Rechenfall> {
+ protected:
+  void TearDown() override { RestStelle.Freigeben(); }
+  Testoberflaeche oberflaeche;
+};
+
+TEST_P(RechnenOhneFenster, GibtAusWasDasFensterZeigt) {
+  const Rechenfall& fall = GetParam();
+  TZirkade zirkade;
+  zirkade.EditZaehler->setText(fall.zaehler);
+  zirkade.EditNenner->setText(fall.nenner);
+  zirkade.Rechne->trigger();
+
+  // Gelingt es, die Absätze des Ausgabefelds und die Zeilen der Beschriftung; sonst der Text
+  // des einen Meldungsfensters.
+  QString standardausgabe;
+  QString fehlerausgabe;
+  int rueckgabewert = 0;
+  if (oberflaeche.meldungen.empty()) {
+    for (const QString& zeile : Texte(zirkade.Ausgabe->Inhalt())) standardausgabe += zeile + u'\n';
+    for (const QString& zeile : zirkade.LabelErg->Caption().split(u'\r'))
+      standardausgabe += zeile + u'\n';
+  } else {
+    ASSERT_EQ(oberflaeche.meldungen.size(), 1u);
+    fehlerausgabe = oberflaeche.meldungen[0].text + u'\n';
+    rueckgabewert = 1;
+  }
+
+  const fenster::Rechenausgabe direkt = fenster::OhneFensterRechnen(fall.zaehler, fall.nenner);
+  EXPECT_EQ(QString::fromUtf8(direkt.standardausgabe), standardausgabe);
+  EXPECT_EQ(QString::fromUtf8(direkt.fehlerausgabe), fehlerausgabe);
+  EXPECT_EQ(direkt.rueckgabewert, rueckgabewert);
+
+  const Lauf lauf = Starte({QStringLiteral("--rechne"), fall.zaehler, fall.nenner});
+  EXPECT_EQ(lauf.standardausgabe, direkt.standardausgabe);
+  EXPECT_EQ(lauf.fehlerausgabe, direkt.fehlerausgabe);
+  EXPECT_EQ(lauf.rueckgabewert, rueckgabewert);
+  if (rueckgabewert != 0) return;
+
+  // Öffnen liest die Ausgabe als Datei zurück: dieselben Texte, Beschriftung und Felder.
+  QTemporaryDir ordner;
+  ASSERT_TRUE(ordner.isValid());
+  const QString datei = ordner.filePath(QStringLiteral("ausgabe.Zrk"));
+  {
+    QFile ausgabe(datei);
+    ASSERT_TRUE(ausgabe.open(QIODevice::WriteOnly));
+    ASSERT_EQ(ausgabe.write(lauf.standardausgabe), lauf.standardausgabe.size());
+  }
+  TZirkade gelesen;
+  gelesen.StartdateiOeffnen(datei);
+  EXPECT_TRUE(oberflaeche.meldungen.empty());
+  EXPECT_EQ(Texte(gelesen.Ausgabe->Inhalt()), Texte(zirkade.Ausgabe->Inhalt()));
+  EXPECT_EQ(gelesen.LabelErg->Caption(), zirkade.LabelErg->Caption());
+  EXPECT_EQ(gelesen.EditZaehler->text(), zirkade.Ausgabe->Zeile(0).section(u':', 0, 0));
+  EXPECT_EQ(gelesen.EditNenner->text(),
+            zirkade.Ausgabe->Zeile(0).section(u'=', 0, 0).section(u':', 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , RechnenOhneFenster,
+    ::testing::Values(
+        Rechenfall{"Siebtel", U("1"), U("7")}, Rechenfall{"Achtel", U("1"), U("8")},
+        Rechenfall{"GanzeZahl", U("4"), U("2")}, Rechenfall{"ZaehlerNull", U("0"), U("7")},
+        Rechenfall{"ZaehlerGroesser", U("22"), U("7")}, Rechenfall{"Startwerte", U("1"), U("109")},
+        Rechenfall{"FuehrendeNullen", U("007"), U("03")},
+        Rechenfall{"NegativerZaehlerTeilbar", U("-14"), U("7")},
+        Rechenfall{"LangeZirkade", U("1"), U("999983")},
+        Rechenfall{"SchrankeErreicht", U("1000000"), U("1000003")},
+        Rechenfall{"DivisionDurchNull", U("1"), U("0")},
+        Rechenfall{"NegativerZaehler", U("-1"), U("7")},
+        Rechenfall{"NegativerNenner", U("1"), U("-7")}, Rechenfall{"KeineZahl", U("abc"), U("7")},
+        Rechenfall{"KeineZahlMitUmlaut", U("7"), U("ä")},
+        Rechenfall{"ZuGross", U("99999999999"), U("7")},
+        Rechenfall{"Ueberlauf", U("-2147483648"), U("-1")},
+        Rechenfall{"ZaehlerLeer", U(""), U("7")}, Rechenfall{"NennerLeer", U("7"), U("")},
+        Rechenfall{"BeideLeer", U(""), U("")}),
+    [](const ::testing::TestParamInfo<Rechenfall>& info) { return info.param.name; });
+
+// Die Texte sind UTF-8, gleich welche Sprache die Umgebung einstellt.
+TEST(RechnenOhneFensterInC, AusgabeInUtf8) {
+  const Lauf lauf = Starte({QStringLiteral("--rechne"), U("1"), U("8")}, QStringLiteral("C"));
+  EXPECT_EQ(lauf.standardausgabe,
+            QByteArray("1:8=0,125\nabbrechender Dezimalbruch der L\xc3\xa4nge "
+                       "3\nabbrechender Dezimalbruch der L\xc3\xa4nge 3\n"));
+  const Lauf fehler = Starte({QStringLiteral("--rechne"), U("ä"), U("8")}, QStringLiteral("C"));
+  EXPECT_EQ(fehler.fehlerausgabe, QByteArray("'\xc3\xa4' ist kein g\xc3\xbcltiger Integerwert.\n"));
+  EXPECT_EQ(fehler.rueckgabewert, 1);
+}
+
 // --- Start mit einer Datei
 // ------------------------------------------------------------------------
 
