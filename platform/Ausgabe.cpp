@@ -1,5 +1,7 @@
 #include "platform/Ausgabe.h"
 
+#include "platform/AusgabeZugang.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -23,6 +25,9 @@ namespace {
 
 // Linker und rechter Abstand des Texts vom Rand der Fläche.
 constexpr int kInnenrand = 2;
+
+const QColor kGrund = Qt::white;
+const QColor kMarke = Qt::black;
 
 bool IstSteuerzeichen(char16_t zeichen) {
   return zeichen < 0x20 || (zeichen >= 0x7f && zeichen < 0xa0);
@@ -246,6 +251,7 @@ TAusgabe::TAusgabe(QWidget* eltern) : QAbstractScrollArea(eltern) {
   viewport()->setCursor(Qt::IBeamCursor);
   randUndBalken_ = RandUndBalken(*this);
   horizontalScrollBar()->setRange(0, 0);
+  ZugangAnmelden();
 }
 
 TAusgabe::~TAusgabe() = default;
@@ -307,6 +313,7 @@ void TAusgabe::NachAenderung() {
 qsizetype TAusgabe::Gesamtlaenge() const { return inhalt_.IstLeer() ? 0 : zeichenVor_.back() - 1; }
 
 void TAusgabe::Leeren() {
+  Textaenderung aenderung(*this, 0, Gesamtlaenge());
   inhalt_.Leeren();
   umbruch_.clear();
   SummenAb(0);
@@ -314,6 +321,7 @@ void TAusgabe::Leeren() {
   cursorAmEnde_ = false;
   verticalScrollBar()->setValue(0);
   NachAenderung();
+  aenderung.Melden(0);
 }
 
 void TAusgabe::SetzeSchreibfarbe(Farbe farbe) {
@@ -328,6 +336,8 @@ void TAusgabe::SetzeGrundfarbe(Farbe farbe) {
 
 void TAusgabe::ZeileAnhaengen(const QString& text) {
   Sicherstellen();
+  const qsizetype laengeVorher = Gesamtlaenge();
+  Textaenderung aenderung(*this, laengeVorher, 0);
   const size_t vorher = inhalt_.Absaetze().size();
   const qsizetype rest = AnZeilenendenTeilen(text, [&](qsizetype von, qsizetype bis) {
     inhalt_.AbsatzAnhaengen(text.mid(von, bis - von), schreibfarbe_);
@@ -335,6 +345,7 @@ void TAusgabe::ZeileAnhaengen(const QString& text) {
   // Ohne Zeilenende teilt der Absatz den Text, statt ihn zu kopieren.
   inhalt_.AbsatzAnhaengen(rest == 0 ? text : text.mid(rest), schreibfarbe_);
   Angehaengt(vorher);
+  aenderung.Melden(Gesamtlaenge() - laengeVorher);
 }
 
 int32_t TAusgabe::Zeilenzahl() const {
@@ -383,9 +394,11 @@ void TAusgabe::ZeileLoeschen(int32_t index) {
   const auto neuUmbrechen = [this](size_t i) {
     umbruch_[i] = Umbrechen(inhalt_.Absaetze()[i].text, *breiten_, umbruchbreite_);
   };
+  std::optional<Textaenderung> aenderung;
   if (index + 1 < gesamt) {
     const bool letzteDesAbsatzes = ort.zeile + 1 == zeilen;
     const qsizetype ende = letzteDesAbsatzes ? zeichenVor_[absatz + 1] : vorn + ZeilenEnde(ort);
+    aenderung.emplace(*this, anfang, ende - anfang);
     inhalt_.Loeschen(anfang, ende - anfang);
     if (zeilen == 1) {
       // Der ganze Absatz ist fort; der folgende rückt unverändert an seine Stelle.
@@ -395,10 +408,12 @@ void TAusgabe::ZeileLoeschen(int32_t index) {
       neuUmbrechen(absatz);
     }
   } else if (zeilen > 1) {
+    aenderung.emplace(*this, anfang, vorn + laenge - anfang);
     inhalt_.Loeschen(anfang, vorn + laenge - anfang);
     neuUmbrechen(absatz);
   } else if (absatz > 0) {
     // Die letzte Zeile nimmt das Trennzeichen davor mit; der Absatz davor bleibt, wie er ist.
+    aenderung.emplace(*this, anfang - 1, laenge + 1);
     inhalt_.Loeschen(anfang - 1, laenge + 1);
     entferne(absatz);
   } else {
@@ -407,6 +422,7 @@ void TAusgabe::ZeileLoeschen(int32_t index) {
   }
   SummenAb(absatz);
   NachAenderung();
+  aenderung->Melden(0);
 }
 
 TAusgabe::Ort TAusgabe::OrtBei(qsizetype position) const {
@@ -429,8 +445,35 @@ int64_t TAusgabe::ZeileDerPosition(qsizetype position, bool amEnde) const {
   return zeilenVor_[ort.absatz] + zeile;
 }
 
+std::pair<qsizetype, qsizetype> TAusgabe::AnzeigezeileBei(qsizetype position) const {
+  Sicherstellen();
+  if (inhalt_.IstLeer()) return {0, 0};
+  const Zeilenort ort = ZeileBei(ZeileDerPosition(position, false));
+  const qsizetype vorn = zeichenVor_[ort.absatz];
+  return {vorn + ZeilenAnfang(ort), vorn + ZeilenEnde(ort)};
+}
+
+QRect TAusgabe::Zeichenfeld(qsizetype position) const {
+  Sicherstellen();
+  if (inhalt_.IstLeer()) return {};
+  const int hoehe = Zeilenhoehe();
+  const int64_t zeile = ZeileDerPosition(position, false) - verticalScrollBar()->value();
+  const Ort ort = OrtBei(position);
+  const QString& text = inhalt_.Absaetze()[ort.absatz].text;
+  const qreal breite = ort.index < text.size() ? breiten_->Breite(text, ort.index) : 0;
+  return QRectF(XDerPosition(position, false), static_cast<qreal>(zeile * hoehe), breite, hoehe)
+      .toAlignedRect();
+}
+
+qsizetype TAusgabe::PositionAm(QPoint punkt) const {
+  Sicherstellen();
+  bool amEnde = false;
+  return PositionBeiPunkt(punkt, &amEnde);
+}
+
 void TAusgabe::Markiere(qsizetype anfang, qsizetype laenge) {
   Sicherstellen();
+  const Markenaenderung aenderung(*this);
   const qsizetype gesamt = Gesamtlaenge();
   anker_ = std::clamp<qsizetype>(anfang, 0, gesamt);
   cursor_ = anker_ + std::clamp<qsizetype>(laenge, 0, gesamt - anker_);
@@ -443,6 +486,7 @@ void TAusgabe::Markiere(qsizetype anfang, qsizetype laenge) {
 void TAusgabe::SetzeAuswahlfarbe(Farbe farbe) {
   inhalt_.Faerben(AuswahlAnfang(), AuswahlLaenge(), farbe);
   viewport()->update();
+  FarbeGeaendert(*this);
 }
 
 void TAusgabe::SetzeCursor(qsizetype position) { Markiere(position, 0); }
@@ -461,6 +505,7 @@ void TAusgabe::Kopieren() const {
 
 void TAusgabe::AllesMarkieren() {
   Sicherstellen();
+  const Markenaenderung aenderung(*this);
   anker_ = 0;
   cursor_ = Gesamtlaenge();
   cursorAmEnde_ = false;
@@ -468,12 +513,14 @@ void TAusgabe::AllesMarkieren() {
 }
 
 void TAusgabe::ErsetzeInhalt(std::vector<Absatz> absaetze) {
+  Textaenderung aenderung(*this, 0, Gesamtlaenge());
   inhalt_.Ersetzen(std::move(absaetze));
   anker_ = cursor_ = 0;
   cursorAmEnde_ = false;
   AllesUmbrechen();
   verticalScrollBar()->setValue(0);
   NachAenderung();
+  aenderung.Melden(Gesamtlaenge());
 }
 
 QString TAusgabe::SchriftName() const { return font().family(); }
@@ -553,6 +600,7 @@ qsizetype TAusgabe::PositionBeiPunkt(QPointF punkt, bool* amEnde) const {
 }
 
 void TAusgabe::BewegeCursor(qsizetype position, bool erweitern, bool amEnde) {
+  const Markenaenderung aenderung(*this);
   cursor_ = std::clamp<qsizetype>(position, 0, Gesamtlaenge());
   if (!erweitern) anker_ = cursor_;
   cursorAmEnde_ = amEnde;
@@ -756,6 +804,7 @@ void TAusgabe::mouseDoubleClickEvent(QMouseEvent* ereignis) {
   const qsizetype position = PositionBeiPunkt(ereignis->position(), &amEnde);
   const qsizetype anfang = Wortanfang(position);
   const qsizetype ende = Wortende(position);
+  const Markenaenderung aenderung(*this);
   anker_ = anfang;
   cursor_ = ende > anfang ? ende : std::min(position + 1, Gesamtlaenge());
   cursorAmEnde_ = false;
@@ -810,7 +859,9 @@ void TAusgabe::paintEvent(QPaintEvent* ereignis) {
   Sicherstellen();
   QPainter maler(viewport());
   const QRect flaeche = ereignis->rect();
-  maler.fillRect(flaeche, palette().color(QPalette::Base));
+  // Weißer Grund unter jedem Thema: die Ziffern haben feste Farben und blieben sonst auf
+  // dunklem Grund kaum lesbar.
+  maler.fillRect(flaeche, kGrund);
   const int hoehe = Zeilenhoehe();
   const qreal oberlaenge = QFontMetricsF(Zeichenschrift(), this).ascent();
   const int64_t erste = verticalScrollBar()->value();
@@ -863,7 +914,7 @@ void TAusgabe::paintEvent(QPaintEvent* ereignis) {
     const int64_t zeile = ZeileDerPosition(cursor_, cursorAmEnde_) - erste;
     if (zeile >= 0 && zeile * hoehe < viewport()->height()) {
       const qreal x = std::round(XDerPosition(cursor_, cursorAmEnde_));
-      maler.setPen(palette().color(QPalette::Text));
+      maler.setPen(kMarke);
       maler.drawLine(QPointF(x, static_cast<qreal>(zeile * hoehe)),
                      QPointF(x, static_cast<qreal>(zeile * hoehe + hoehe - 1)));
     }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/AusgabeInhalt.h"
@@ -130,6 +131,23 @@ class TAusgabe : public QAbstractScrollArea {
   // Das Kontextmenü, wie es ein Rechtsklick zeigt (für Tests einzeln greifbar).
   std::unique_ptr<QMenu> ErzeugeKontextmenue();
 
+  // Für Hilfsmittel wie Bildschirmleser (AusgabeZugang): Lage von Positionen im umbrochenen
+  // Text, jede Abfrage logarithmisch in der Zahl der Absätze und Zeilen.
+  struct Ort {
+    size_t absatz;
+    qsizetype index;  // im Absatz; == Länge heißt: auf dem Trennzeichen dahinter
+  };
+  qsizetype Zeichenzahl() const { return Gesamtlaenge(); }
+  Ort OrtDerPosition(qsizetype position) const { return OrtBei(position); }
+  qsizetype AbsatzAnfang(size_t absatz) const { return zeichenVor_.at(absatz); }
+  // Anfang und Ende der angezeigten Zeile, in der `position` steht; das Ende liegt vor dem
+  // Trennzeichen eines Absatzendes.
+  std::pair<qsizetype, qsizetype> AnzeigezeileBei(qsizetype position) const;
+  // Das Feld des Zeichens an `position` in Koordinaten der Innenfläche (viewport).
+  QRect Zeichenfeld(qsizetype position) const;
+  // Die Position unter einem Punkt der Innenfläche.
+  qsizetype PositionAm(QPoint punkt) const;
+
  protected:
   void paintEvent(QPaintEvent* ereignis) override;
   void resizeEvent(QResizeEvent* ereignis) override;
@@ -145,10 +163,6 @@ class TAusgabe : public QAbstractScrollArea {
   void scrollContentsBy(int dx, int dy) override;
 
  private:
-  struct Ort {
-    size_t absatz;
-    qsizetype index;  // im Absatz; == Länge heißt: auf dem Trennzeichen dahinter
-  };
   struct Zeilenort {
     size_t absatz;
     size_t zeile;  // im Absatz

@@ -10,6 +10,29 @@ Farbe Absatz::FarbeBei(qsizetype index) const {
   return lauf == farben.begin() ? farben.front().farbe : std::prev(lauf)->farbe;
 }
 
+size_t Absatz::LaufBei(qsizetype index) const {
+  const auto lauf = std::upper_bound(farben.begin(), farben.end(), index,
+                                     [](qsizetype i, const Farblauf& l) { return i < l.anfang; });
+  return lauf == farben.begin() ? 0 : static_cast<size_t>(lauf - farben.begin()) - 1;
+}
+
+size_t Absatz::LaufBei(qsizetype index, size_t nahe) const {
+  nahe = std::min(nahe, farben.size() - 1);
+  // Jeder Lauf ist mindestens ein Zeichen lang: vom Lauf `nahe` bis zu `index` liegen höchstens
+  // so viele Läufe, wie Zeichen dazwischen stehen.
+  const qsizetype abstand = index - farben[nahe].anfang;
+  if (abstand < 0) return LaufBei(index);
+  const size_t bis = std::min(farben.size(), nahe + 1 + static_cast<size_t>(abstand));
+  // Die Ränder zuerst: ein Lauf über die ganze Strecke (schwarzer Text) oder lauter Läufe von
+  // einem Zeichen (dicht gefärbt) kosten so nur einen Zugriff statt einer Suche.
+  if (bis == nahe + 1 || farben[nahe + 1].anfang > index) return nahe;
+  if (farben[bis - 1].anfang <= index) return bis - 1;
+  const auto lauf = std::upper_bound(farben.begin() + static_cast<std::ptrdiff_t>(nahe),
+                                     farben.begin() + static_cast<std::ptrdiff_t>(bis), index,
+                                     [](qsizetype i, const Farblauf& l) { return i < l.anfang; });
+  return static_cast<size_t>(lauf - farben.begin()) - 1;
+}
+
 void Absatz::Faerben(qsizetype von, qsizetype bis, Farbe farbe) {
   von = std::clamp<qsizetype>(von, 0, text.size());
   bis = std::clamp<qsizetype>(bis, von, text.size());

@@ -29,6 +29,11 @@ struct Absatz {
   Absatz(QString t, Farbe f) : text(std::move(t)), farben{Farblauf{0, f}} {}
 
   Farbe FarbeBei(qsizetype index) const;
+  // Der Farblauf, in dem `index` liegt (sein Index in `farben`), durch Halbierung gesucht.
+  size_t LaufBei(qsizetype index) const;
+  // Dasselbe, gesucht von einem Lauf `nahe` aus in wachsenden Schritten: nahe am Ziel begonnen
+  // (wer Zeile um Zeile liest), bleibt die Suche kurz und im Speicher beieinander.
+  size_t LaufBei(qsizetype index, size_t nahe) const;
   // Stellt die Regeln für `farben` wieder her (z. B. nach dem Einlesen einer Datei).
   void Ordnen();
   // Färbt [von, bis) innerhalb des Absatzes.

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QFileDialog>
 
+#include "platform/Bildschirmflaeche.h"
 #include "platform/QtOberflaeche.h"
 
 namespace plattform {
@@ -25,6 +26,7 @@ std::optional<QString> QtOberflaeche::DateiZumOeffnen(const Dateidialog& dialog)
   fenster.setAcceptMode(QFileDialog::AcceptOpen);
   fenster.setFileMode(QFileDialog::ExistingFile);
   fenster.setNameFilter(QtFilter(dialog.filter));
+  DialogEinpassen(fenster, false);
   if (fenster.exec() != QDialog::Accepted || fenster.selectedFiles().isEmpty()) return {};
   return fenster.selectedFiles().front();
 }
@@ -36,6 +38,9 @@ std::optional<QString> QtOberflaeche::DateiZumSpeichern(const Dateidialog& dialo
   fenster.setNameFilter(QtFilter(dialog.filter));
   fenster.setDefaultSuffix(dialog.standardEndung);
   fenster.setOption(QFileDialog::DontConfirmOverwrite, !dialog.vorUeberschreibenFragen);
+  // Der Speicherdialog lässt sich nicht in der Größe ändern; damit seine Knöpfe auch auf
+  // kleinen Schirmen erreichbar sind, bekommt er eine, die hineinpasst.
+  DialogEinpassen(fenster, true);
   if (fenster.exec() != QDialog::Accepted || fenster.selectedFiles().isEmpty()) return {};
   return fenster.selectedFiles().front();
 }

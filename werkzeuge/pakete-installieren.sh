@@ -10,7 +10,9 @@ for liste in "$@"; do
   while read -r paket _; do
     [[ -z "$paket" || "$paket" == \#* ]] && continue
     [[ " ${fehlend[*]} " == *" $paket "* ]] && continue
-    if ! dpkg-query -W -f='${Status}' "$paket" 2>/dev/null | grep -q 'install ok installed'; then
+    # Ausstehende Trigger (etwa während ein anderer dpkg-Lauf sie abarbeitet) gelten als da.
+    if ! dpkg-query -W -f='${Status}' "$paket" 2>/dev/null |
+      grep -qE 'install ok (installed|triggers-pending|triggers-awaited)'; then
       fehlend+=("$paket")
     fi
   done <"$liste"
@@ -25,5 +27,6 @@ if [[ $(id -u) -ne 0 ]]; then
 fi
 echo "Installiere: ${fehlend[*]}"
 export DEBIAN_FRONTEND=noninteractive
-apt-get update -q
-apt-get install -y -q --no-install-recommends "${fehlend[@]}"
+# Läuft gerade ein anderer apt- oder dpkg-Aufruf, wartet es auf dessen Sperre.
+apt-get -o DPkg::Lock::Timeout=300 update -q
+apt-get -o DPkg::Lock::Timeout=300 install -y -q --no-install-recommends "${fehlend[@]}"

@@ -90,7 +90,7 @@ keine_aufrufe "testen.sh ohne Pakete"
 if [[ $(id -u) -eq 0 ]]; then
   lauf root env PATH="$pfad" "$installieren" "$arbeit/fehlt.txt"
   [[ $rc -eq 0 ]] || melde "als root: Rückgabe $rc: $(cat "$arbeit/root.err")"
-  erwartet=$'update -q\ninstall -y -q --no-install-recommends zirkaden-probe-fehlt zirkaden-probe-fehlt2'
+  erwartet=$'-o DPkg::Lock::Timeout=300 update -q\n-o DPkg::Lock::Timeout=300 install -y -q --no-install-recommends zirkaden-probe-fehlt zirkaden-probe-fehlt2'
   [[ -f $arbeit/aufrufe/apt-get && $(cat "$arbeit/aufrufe/apt-get") == "$erwartet" ]] ||
     melde "als root: apt-get-Aufrufe: $(cat "$arbeit/aufrufe/apt-get" 2>/dev/null)"
 else

@@ -5,6 +5,8 @@
 #include <QScreen>
 #include <QTranslator>
 
+#include "platform/Bildschirmflaeche.h"
+
 // Die Symbole liegen in der statischen Bibliothek; ohne diesen Aufruf ließe der Linker sie weg.
 static void SymboleEinbinden() { Q_INIT_RESOURCE(Symbole); }
 
@@ -56,9 +58,8 @@ QIcon Programmsymbol() {
 void InDieMitte(QWidget& fenster) {
   const QScreen* bildschirm = fenster.screen();
   if (bildschirm == nullptr) return;
-  QRect rahmen = fenster.frameGeometry();
-  rahmen.moveCenter(bildschirm->availableGeometry().center());
-  fenster.move(rahmen.topLeft());
+  fenster.move(
+      plattform::Fensterlage(bildschirm->availableGeometry(), fenster.frameGeometry().size()));
 }
 
 }  // namespace fenster

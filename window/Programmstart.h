@@ -21,7 +21,8 @@ void AnwendungEinrichten(QApplication& anwendung);
 // Das Programmsymbol in allen mitgelieferten Größen.
 QIcon Programmsymbol();
 
-// Setzt ein Fenster (samt Rahmen, soweit schon bekannt) in die Mitte seines Bildschirms.
+// Setzt ein Fenster (samt Rahmen, soweit schon bekannt) in die Mitte seines Bildschirms; ist es
+// größer als der Bildschirm, an dessen linke obere Ecke.
 void InDieMitte(QWidget& fenster);
 
 }  // namespace fenster

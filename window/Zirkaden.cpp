@@ -114,6 +114,7 @@ TZirkade::TZirkade(QWidget* eltern) : QMainWindow(eltern) {
   Rechne = MainMenu1->addAction(QStringLiteral("&Rechne"));
   Drucken = MainMenu1->addAction(QStringLiteral("&Drucken"));
   new fenster::EindeutigeZugriffstasten(MainMenu1);
+  new fenster::LeistenbefehleMitTastatur(MainMenu1);
 
   BefehlVerbinden(Laden, &TZirkade::LadenClick);
   BefehlVerbinden(Speichern, &TZirkade::SpeichernClick);

@@ -23,4 +23,24 @@ class EindeutigeZugriffstasten : public QObject {
   QMenuBar* leiste_;
 };
 
+// Aus einem offenen Menü führen Links und Rechts auch zu den Befehlen der Leiste selbst
+// (Rechne, Drucken). Qt hebt sie dann nur hervor: das Menü ist zu, die Leiste hat keinen Fokus,
+// und die Eingabetaste ginge an das Zahlenfeld. Solange so ein Befehl hervorgehoben ist, führen
+// Eingabe- und Leertaste ihn aus wie ein Klick, Links und Rechts wandern weiter über die Leiste
+// und Escape hebt die Hervorhebung auf.
+class LeistenbefehleMitTastatur : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit LeistenbefehleMitTastatur(QMenuBar* leiste);
+
+ protected:
+  bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+ private:
+  QAction* Nachbar(QAction* punkt, int richtung) const;
+  QMenuBar* leiste_;
+  bool ausDemMenue_ = false;
+};
+
 }  // namespace fenster

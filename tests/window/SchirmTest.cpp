@@ -1,0 +1,135 @@
+// Hauptfenster, Dateidialoge und Meldungen auf kleinen und skalierten Schirmen. Läuft unter
+// CTest mehrmals mit verschiedenen Schirmen der offscreen-Plattform (tests/window/schirme).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "documents/Ergebnisdatei.h"
+#include "platform/Bildschirmflaeche.h"
+#include "platform/QtOberflaeche.h"
+#include "window/Programmstart.h"
+#include "window/Zirkaden.h"
+
+namespace {
+
+// Ruft `tun` mit dem nächsten modalen Fenster der Art T; kommt keines, schließt eine Notbremse
+// nach zehn Sekunden jedes modale Fenster.
+template <typename T>
+void Sobald(std::function<void(T*)> tun) {
+  auto* takt = new QTimer(qApp);
+  auto verbleibend = std::make_shared<int>(1000);
+  QObject::connect(takt, &QTimer::timeout, takt, [takt, tun, verbleibend] {
+    if (auto* fenster = qobject_cast<T*>(QApplication::activeModalWidget())) {
+      takt->stop();
+      takt->deleteLater();
+      tun(fenster);
+    } else if (--*verbleibend == 0) {
+      takt->stop();
+      takt->deleteLater();
+      ADD_FAILURE() << "kein Dialog erschienen";
+      while (auto* offen = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+        offen->reject();
+    }
+  });
+  takt->start(10);
+}
+
+QRect Verfuegbar() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
+class Schirm : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { fenster::AnwendungEinrichten(*qApp); }
+  void SetUp() override {
+    zirkade = std::make_unique<TZirkade>();
+    zirkade->ensurePolished();
+    zirkade->adjustSize();
+    fenster::InDieMitte(*zirkade);
+    zirkade->show();
+    zirkade->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(zirkade.get()));
+  }
+  void TearDown() override {
+    zirkade.reset();
+    RestStelle.Freigeben();
+  }
+  // Das Fenster liegt ganz im verfügbaren Bereich.
+  static void ErwarteDarin(const QWidget* fenster) {
+    const QRect rahmen = fenster->frameGeometry();
+    EXPECT_TRUE(Verfuegbar().contains(rahmen))
+        << fenster->metaObject()->className() << " " << rahmen.x() << "," << rahmen.y() << " "
+        << rahmen.width() << "x" << rahmen.height() << " in " << Verfuegbar().width() << "x"
+        << Verfuegbar().height();
+  }
+  std::unique_ptr<TZirkade> zirkade;
+  plattform::QtOberflaeche qt;
+};
+
+}  // namespace
+
+TEST(Fensterlage, MittigWoEsPasstSonstLinksObenNieDavor) {
+  const struct {
+    QRect verfuegbar;
+    QSize rahmen;
+    QPoint lage;
+  } faelle[] = {
+      {{0, 0, 1024, 768}, {688, 290}, {168, 239}},
+      {{0, 0, 688, 290}, {688, 290}, {0, 0}},            // genau passend
+      {{0, 0, 640, 512}, {688, 290}, {0, 0}},            // Faktor 2 auf 1280 x 1024
+      {{0, 0, 1024, 200}, {688, 290}, {0, 0}},           // nur zu hoch
+      {{100, 30, 600, 900}, {688, 290}, {100, 30}},      // Leiste links und oben
+      {{1280, 0, 1920, 1080}, {688, 290}, {1896, 395}},  // zweiter Schirm rechts
+  };
+  for (const auto& fall : faelle) {
+    const QPoint lage = plattform::Fensterlage(fall.verfuegbar, fall.rahmen);
+    EXPECT_EQ(lage, fall.lage) << fall.verfuegbar.width() << "x" << fall.verfuegbar.height();
+  }
+  EXPECT_EQ(plattform::EingepassteGroesse({800, 500}, {0, 0, 1024, 600}, {0, 30}), QSize(800, 500));
+  EXPECT_EQ(plattform::EingepassteGroesse({800, 700}, {0, 0, 1024, 600}, {10, 30}),
+            QSize(800, 570));
+  EXPECT_EQ(plattform::EingepassteGroesse({800, 700}, {0, 0, 512, 300}, {0, 0}), QSize(512, 300));
+}
+
+TEST_F(Schirm, HauptfensterMittigOderLinksObenNieAusserhalb) {
+  const QRect verfuegbar = Verfuegbar();
+  const QRect rahmen = zirkade->frameGeometry();
+  EXPECT_GE(rahmen.left(), verfuegbar.left());
+  EXPECT_GE(rahmen.top(), verfuegbar.top());
+  if (rahmen.width() > verfuegbar.width() || rahmen.height() > verfuegbar.height()) {
+    EXPECT_EQ(rahmen.topLeft(), verfuegbar.topLeft());
+  } else {
+    // Die Menüleiste kann nach dem Zeigen noch um ein paar Pixel wachsen.
+    EXPECT_LE((rahmen.center() - verfuegbar.center()).manhattanLength(), 8);
+  }
+}
+
+TEST_F(Schirm, DateidialogeUndMeldungenPassenAufDenSchirm) {
+  const plattform::Dateidialog dialog{dokumente::Dateifilter(), QStringLiteral("Zrk"), true};
+  bool fest = false;
+  Sobald<QFileDialog>([&](QFileDialog* offen) {
+    ErwarteDarin(offen);
+    fest = offen->minimumSize() == offen->maximumSize();
+    offen->reject();
+  });
+  EXPECT_EQ(qt.DateiZumSpeichern(dialog), std::nullopt);
+  EXPECT_TRUE(fest) << "der Speicherdialog lässt sich in der Größe ändern";
+
+  Sobald<QFileDialog>([&](QFileDialog* offen) {
+    ErwarteDarin(offen);
+    offen->reject();
+  });
+  EXPECT_EQ(qt.DateiZumOeffnen(dialog), std::nullopt);
+
+  Sobald<QMessageBox>([&](QMessageBox* offen) {
+    ErwarteDarin(offen);
+    offen->reject();
+  });
+  qt.Meldung(QStringLiteral("Willst du das Programm beenden?"),
+             plattform::Meldungsart::Bestaetigung, {plattform::Knopf::Ja, plattform::Knopf::Nein});
+}
