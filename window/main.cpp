@@ -64,5 +64,6 @@ int main(int argc, char** argv) {
     case fenster::Aufrufart::Fenster:
       break;
   }
-  return FensterZeigen(argc > 0 ? argv[0] : nullptr, aufruf.datei);
+  static char ersatzname[] = "zirkaden";
+  return FensterZeigen(argc > 0 && argv[0] != nullptr ? argv[0] : ersatzname, aufruf.datei);
 }
