@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Startet das echte Programm unter Xvfb mit einer Datei, die es nicht gibt: erst erscheint das
-# Hauptfenster, dann das Fehlerfenster von Öffnen; nach OK läuft das Programm weiter.
+# Hauptfenster, dann das Fehlerfenster von Öffnen, das zu ihm gehört; nach OK läuft das Programm
+# weiter.
 #   starttest.sh PROGRAMM
 set -euo pipefail
 programm=$(realpath "$1")
@@ -34,11 +35,13 @@ export QT_QPA_PLATFORM=xcb
 cd "$arbeit"
 "$programm" fehlt.Zrk >"$arbeit/zirkaden.log" 2>&1 &
 zirkaden=$!
-timeout 20 xdotool search --sync --onlyvisible --name '^Zirkadenberechnung von Dezimalbrüchen$' \
-  >/dev/null || fehler "kein Hauptfenster: $(cat "$arbeit/zirkaden.log")"
+haupt=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zirkadenberechnung von Dezimalbrüchen$' | head -n1) || fehler "kein Hauptfenster: $(cat "$arbeit/zirkaden.log")"
 box=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zirkaden$' | head -n1) ||
   fehler "kein Fehlerfenster: $(cat "$arbeit/zirkaden.log")"
-echo "Fehlerfenster erschienen"
+# Es gehört zum Hauptfenster, auch wenn noch keines aktiv ist (Xvfb hat keinen Fenstermanager).
+[[ $(xprop -id "$box" WM_TRANSIENT_FOR) == *"# $(printf '0x%x' "$haupt")" ]] ||
+  fehler "Fehlerfenster gehört nicht zum Hauptfenster: $(xprop -id "$box" WM_TRANSIENT_FOR)"
+echo "Fehlerfenster erschienen, über dem Hauptfenster"
 sleep 0.3 # bis es die Tastatur hat
 xdotool windowfocus --sync "$box"
 xdotool key Return
