@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QPaintEvent>
+#include <QScrollBar>
 #include <QString>
 
 #include "platform/Ausgabe.h"
@@ -76,8 +77,28 @@ void Ausgabe(benchmark::State& zustand) {
   zustand.SetItemsProcessed(zustand.iterations() * zustand.range(0));
 }
 
+// Ein Bild am Ende eines Absatzes mit einer Million Farbläufen (jedes Zeichen wechselt die
+// Farbe), wie nach dem Öffnen einer solchen Datei und Blättern ans Ende.
+void Ausgabe_Malen_Mio_Laeufe(benchmark::State& zustand) {
+  GezaehlteAusgabe ausgabe;
+  ausgabe.resize(473, 169);
+  ausgabe.show();
+  QApplication::processEvents();
+  plattform::Absatz absatz(Ergebniszeile(zustand.range(0)), plattform::clBlack);
+  absatz.farben.clear();
+  for (qsizetype i = 0; i < absatz.text.size(); ++i)
+    absatz.farben.push_back({i, i % 2 == 0 ? plattform::clBlack : plattform::clBlue});
+  std::vector<plattform::Absatz> absaetze;
+  absaetze.push_back(std::move(absatz));
+  ausgabe.ErsetzeInhalt(std::move(absaetze));
+  ausgabe.verticalScrollBar()->setValue(ausgabe.verticalScrollBar()->maximum());
+  for (auto _ : zustand) ausgabe.viewport()->repaint();
+  zustand.counters["Laeufe_je_Bild"] = static_cast<double>(ausgabe.LetzterMalaufwand().laeufe);
+}
+
 }  // namespace
 
+BENCHMARK(Ausgabe_Malen_Mio_Laeufe)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(Ausgabe_Zeile_bauen)
     ->RangeMultiplier(10)
     ->Range(10000, 1000000)

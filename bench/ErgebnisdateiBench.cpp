@@ -1,9 +1,12 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <functional>
 
+#include "documents/RichText.h"
 #include "hilfen/Testoberflaeche.h"
 #include "window/Zirkaden.h"
 
@@ -65,5 +68,123 @@ void Laden(benchmark::State& zustand) {
     zustand.SkipWithError("Öffnen ging schief");
 }
 BENCHMARK(Laden)->Arg(999983)->Unit(benchmark::kMillisecond);
+
+// Dateien, die Öffnen gerade noch annimmt (kGroessteDatei Bytes oder kMeisteAbsaetze Zeilen),
+// je in einer Form, die einen anderen Teil des Wegs bis zum ersten Bild belastet.
+constexpr qsizetype kGrenze = dokumente::kGroessteDatei;
+const QByteArray kZweizeiligeBeschriftung =
+    QByteArrayLiteral("\r\nZirkadenl\xC3\xA4nge = 6\r\nZirkade von der 1-ten bis zur 6-ten Stelle");
+
+QByteArray Ziffern(qsizetype anzahl) {
+  QByteArray ziffern;
+  ziffern.reserve(anzahl);
+  while (ziffern.size() + 6 <= anzahl) ziffern += "142857";
+  ziffern += QByteArray("142857").left(anzahl - ziffern.size());
+  return ziffern;
+}
+
+// Reiner Text: eine Ergebniszeile fast so groß wie die ganze Datei, dahinter die Beschriftung.
+QByteArray GrosseZeile() {
+  const QByteArray kopf = "1:7=0,";
+  return kopf + Ziffern(kGrenze - kopf.size() - kZweizeiligeBeschriftung.size()) +
+         kZweizeiligeBeschriftung;
+}
+
+// Reiner Text: so viele Zeilen, wie das Feld nimmt, jede so lang, wie es die Größe erlaubt.
+QByteArray MillionZeilen() {
+  constexpr qsizetype kZeilen = static_cast<qsizetype>(dokumente::kMeisteAbsaetze);
+  const qsizetype laenge = kGrenze / kZeilen - 2;
+  const QByteArray zeile = Ziffern(laenge) + "\r\n";
+  QByteArray daten = "1:7=0," + Ziffern(laenge - 6) + "\r\n";
+  daten.reserve(kGrenze);
+  for (qsizetype i = 1; i < kZeilen - 2; ++i) daten += zeile;
+  return daten + "Zirkadenl\xC3\xA4nge = 6\r\nZirkade von der 1-ten bis zur 6-ten Stelle";
+}
+
+// RTF: zwischen Ergebniszeile und Beschriftung ein Absatz nur aus \tab, eine Anzeigezeile.
+QByteArray Tabulatoren() {
+  const QByteArray kopf = "{\\rtf1\\ansi 1:7=0,142857\\par ";
+  const QByteArray schluss =
+      "\\par Zirkadenl\\'e4nge = 6\\par Zirkade von der 1-ten bis zur 6-ten Stelle\\par}";
+  QByteArray daten = kopf;
+  daten.reserve(kGrenze);
+  while (daten.size() + 4 + schluss.size() <= kGrenze) daten += "\\tab";
+  return daten + schluss;
+}
+
+// RTF: ein Absatz, in dem jede Ziffer die Farbe wechselt; Millionen Farbläufe.
+QByteArray Farbwechsel() {
+  const QByteArray kopf =
+      "{\\rtf1\\ansi{\\colortbl;\\red0\\green0\\blue0;\\red0\\green0\\blue255;}"
+      "1:7=0,142857\\par ";
+  const QByteArray schluss =
+      "\\par Zirkadenl\\'e4nge = 6\\par Zirkade von der 1-ten bis zur 6-ten Stelle\\par}";
+  QByteArray daten = kopf;
+  daten.reserve(kGrenze);
+  while (daten.size() + 12 + schluss.size() <= kGrenze) daten += "\\cf1 1\\cf2 4";
+  return daten + schluss;
+}
+
+// Reiner Text: Ergebniszeile, dann die Beschriftung, deren zweite Zeile den Rest der Datei füllt.
+QByteArray GrosseBeschriftung() {
+  const QByteArray kopf = "1:7=0,142857\r\nZirkadenl\xC3\xA4nge = 6\r\n";
+  return kopf + Ziffern(kGrenze - kopf.size());
+}
+
+// Öffnen bis zum ersten Bild; mit `speichern` gemessen wird danach das Speichern desselben.
+void Gross(benchmark::State& zustand, const std::function<QByteArray()>& inhalt, bool speichern) {
+  QTemporaryDir ordner;
+  const QString datei = ordner.filePath(QStringLiteral("gross.Zrk"));
+  {
+    QFile ziel(datei);
+    const QByteArray daten = inhalt();
+    if (!ziel.open(QIODevice::WriteOnly) || ziel.write(daten) != daten.size()) {
+      zustand.SkipWithError("Datei nicht geschrieben");
+      return;
+    }
+    zustand.counters["Datei_MB"] = static_cast<double>(daten.size()) / (1024.0 * 1024.0);
+  }
+  Fenster fenster(7);
+  const auto oeffnen = [&] {
+    fenster.oberflaeche.dateiantworten.push_back(datei);
+    fenster.zirkade.LadenClick(fenster.zirkade.Laden);
+    fenster.zirkade.Ausgabe->viewport()->repaint();
+    fenster.zirkade.LabelErg->repaint();
+  };
+  const QString gespeichert = ordner.filePath(QStringLiteral("gespeichert.Zrk"));
+  if (speichern) oeffnen();
+  for (auto _ : zustand) {
+    if (speichern) {
+      fenster.Speichern(gespeichert);
+      fenster.zirkade.Ausgabe->viewport()->repaint();
+    } else {
+      oeffnen();
+    }
+    zustand.PauseTiming();
+    QCoreApplication::processEvents();
+    zustand.ResumeTiming();
+  }
+  if (!fenster.oberflaeche.meldungen.empty()) {
+    qWarning("%s", qUtf8Printable(fenster.oberflaeche.meldungen.front().text));
+    zustand.SkipWithError("Meldung statt Ergebnis");
+  }
+}
+
+void Registrieren(const char* form, QByteArray (*inhalt)()) {
+  const std::string name = form;
+  benchmark::RegisterBenchmark(("Laden/" + name).c_str(), Gross, inhalt, false)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark(("Speichern_nach_Laden/" + name).c_str(), Gross, inhalt, true)
+      ->Unit(benchmark::kMillisecond);
+}
+
+const bool kRegistriert = [] {
+  Registrieren("64MiB_Zeile", GrosseZeile);
+  Registrieren("Mio_Zeilen", MillionZeilen);
+  Registrieren("64MiB_tab", Tabulatoren);
+  Registrieren("64MiB_Farbwechsel", Farbwechsel);
+  Registrieren("64MiB_Beschriftung", GrosseBeschriftung);
+  return true;
+}();
 
 }  // namespace

@@ -97,16 +97,10 @@ class AngehaengteZeilenLoeschen {
     // Ein Destruktor darf nicht werfen; fehlt selbst dafür der Speicher, bleibt der Inhalt
     // eben, wie er ist, statt dass das Programm endet.
     try {
-      // Von hinten Zeile um Zeile, wie angehängt; so bleiben Umbruch, Auswahl und Bildlauf des
-      // Felds. Die Absätze davor bleiben unberührt, denn die letzte Zeile des Felds nimmt das
-      // Trennzeichen vor sich mit.
-      while (Absatzzahl() > vorher_) {
-        const int32_t zeilen = ausgabe_.Zeilenzahl();
-        const std::size_t absaetze = Absatzzahl();
-        if (zeilen == 0) break;
-        ausgabe_.ZeileLoeschen(zeilen - 1);
-        if (ausgabe_.Zeilenzahl() >= zeilen && Absatzzahl() >= absaetze) break;
-      }
+      // Die angehängten Absätze ganz und auf einmal: Zeile um Zeile bräche eine lange
+      // Beschriftung nach jeder gelöschten Zeile neu um. Die Absätze davor bleiben unberührt,
+      // samt Umbruch, Auswahl und Bildlauf.
+      ausgabe_.AbsaetzeAbschneiden(vorher_);
     } catch (...) {
     }
   }

@@ -241,7 +241,7 @@ struct Steuerwort {
   char16_t wert = 0;
 };
 
-// Nach Namen sortiert (geprüft unten), damit die Suche binär gehen kann.
+// Nach Namen sortiert (geprüft unten): die Wörter eines Anfangsbuchstabens stehen beieinander.
 constexpr Steuerwort kSteuerwoerter[] = {
     {"ansi", Wirkung::Codepage, 1252},
     {"ansicpg", Wirkung::Codepage},
@@ -311,12 +311,31 @@ static_assert(std::is_sorted(std::begin(kSteuerwoerter), std::end(kSteuerwoerter
                                return a.name < b.name;
                              }));
 
+// Je Anfangsbuchstabe der Bereich der Tabelle, der damit beginnt: eine Datei aus Millionen
+// Steuerwörtern vergleicht so je Wort nur mit wenigen Einträgen, und zuerst nur die Länge.
+struct Bereich {
+  std::uint8_t von = 0;
+  std::uint8_t bis = 0;
+};
+constexpr std::array<Bereich, 26> kNachAnfang = [] {
+  std::array<Bereich, 26> bereiche{};
+  for (std::size_t i = 0; i < std::size(kSteuerwoerter); ++i) {
+    Bereich& bereich = bereiche[static_cast<std::size_t>(kSteuerwoerter[i].name[0] - 'a')];
+    if (bereich.von == bereich.bis) bereich.von = static_cast<std::uint8_t>(i);
+    bereich.bis = static_cast<std::uint8_t>(i + 1);
+  }
+  return bereiche;
+}();
+static_assert(std::size(kSteuerwoerter) < 256);
+
 const Steuerwort* SucheSteuerwort(std::string_view name) {
-  const auto stelle =
-      std::lower_bound(std::begin(kSteuerwoerter), std::end(kSteuerwoerter), name,
-                       [](const Steuerwort& wort, std::string_view n) { return wort.name < n; });
-  if (stelle == std::end(kSteuerwoerter) || stelle->name != name) return nullptr;
-  return stelle;
+  if (name.empty() || name[0] < 'a' || name[0] > 'z') return nullptr;
+  const Bereich bereich = kNachAnfang[static_cast<std::size_t>(name[0] - 'a')];
+  for (std::size_t i = bereich.von; i < bereich.bis; ++i) {
+    const Steuerwort& wort = kSteuerwoerter[i];
+    if (wort.name.size() == name.size() && wort.name == name) return &wort;
+  }
+  return nullptr;
 }
 
 // Codepages, die \fcharset nennen kann und die Byte für Byte gehen.

@@ -25,6 +25,8 @@ namespace {
 
 // Linker und rechter Abstand des Texts vom Rand der Fläche.
 constexpr int kInnenrand = 2;
+// Mehr Zeichen einer Anzeigezeile malt das Feld nicht; so viele passen auf keinen Bildschirm.
+constexpr qsizetype kMeisteZeichenJeZeile = 4096;
 
 const QColor kGrund = Qt::white;
 const QColor kMarke = Qt::black;
@@ -275,11 +277,16 @@ void TAusgabe::AllesUmbrechen() const {
   umbruchbreite_ = Umbruchbreite();
   const auto& absaetze = inhalt_.Absaetze();
   umbruch_.resize(absaetze.size());
-  for (size_t i = 0; i < absaetze.size(); ++i)
-    umbruch_[i] = Umbrechen(absaetze[i].text, *breiten_, umbruchbreite_);
+  for (size_t i = 0; i < absaetze.size(); ++i) umbruch_[i] = AbsatzUmbrechen(i);
   SummenAb(0);
   RollbalkenAnpassen();
   viewport()->update();
+}
+
+std::vector<qsizetype> TAusgabe::AbsatzUmbrechen(size_t absatz) const {
+  const QString& text = inhalt_.Absaetze()[absatz].text;
+  umbrocheneZeichen_ += text.size();
+  return Umbrechen(text, *breiten_, umbruchbreite_);
 }
 
 void TAusgabe::SummenAb(size_t absatz) const {
@@ -296,8 +303,7 @@ void TAusgabe::SummenAb(size_t absatz) const {
 
 void TAusgabe::Angehaengt(size_t vorher) {
   const auto& absaetze = inhalt_.Absaetze();
-  for (size_t i = vorher; i < absaetze.size(); ++i)
-    umbruch_.push_back(Umbrechen(absaetze[i].text, *breiten_, umbruchbreite_));
+  for (size_t i = vorher; i < absaetze.size(); ++i) umbruch_.push_back(AbsatzUmbrechen(i));
   SummenAb(vorher);
   NachAenderung();
 }
@@ -391,9 +397,7 @@ void TAusgabe::ZeileLoeschen(int32_t index) {
   const auto entferne = [this](size_t i) {
     umbruch_.erase(umbruch_.begin() + static_cast<std::ptrdiff_t>(i));
   };
-  const auto neuUmbrechen = [this](size_t i) {
-    umbruch_[i] = Umbrechen(inhalt_.Absaetze()[i].text, *breiten_, umbruchbreite_);
-  };
+  const auto neuUmbrechen = [this](size_t i) { umbruch_[i] = AbsatzUmbrechen(i); };
   std::optional<Textaenderung> aenderung;
   if (index + 1 < gesamt) {
     const bool letzteDesAbsatzes = ort.zeile + 1 == zeilen;
@@ -423,6 +427,23 @@ void TAusgabe::ZeileLoeschen(int32_t index) {
   SummenAb(absatz);
   NachAenderung();
   aenderung->Melden(0);
+}
+
+void TAusgabe::AbsaetzeAbschneiden(size_t anzahl) {
+  if (anzahl >= inhalt_.Absaetze().size()) return;
+  if (anzahl == 0) {
+    Leeren();
+    return;
+  }
+  Sicherstellen();
+  // Weg sind das Trennzeichen vor dem ersten weggenommenen Absatz und alles dahinter.
+  const qsizetype anfang = zeichenVor_[anzahl] - 1;
+  Textaenderung aenderung(*this, anfang, Gesamtlaenge() - anfang);
+  inhalt_.AbsaetzeAbschneiden(anzahl);
+  umbruch_.resize(anzahl);
+  SummenAb(anzahl);
+  NachAenderung();
+  aenderung.Melden(0);
 }
 
 TAusgabe::Ort TAusgabe::OrtBei(qsizetype position) const {
@@ -873,6 +894,10 @@ void TAusgabe::paintEvent(QPaintEvent* ereignis) {
   const QColor hervorgehoben = palette().color(gruppe, QPalette::HighlightedText);
   maler.setFont(Zeichenschrift());
 
+  // Rechts vom Rand ist nichts zu sehen, und waagrecht rollt das Feld nicht: gemessen und gemalt
+  // wird nur bis dorthin, auch in einer Zeile aus Millionen Tabulatoren.
+  const qreal rechts = flaeche.right() + 1;
+  malaufwand_ = {};
   const int64_t bis = std::min(gesamt, erste + flaeche.bottom() / hoehe + 1);
   for (int64_t zeile = erste + std::max(0, flaeche.top()) / hoehe; zeile < bis; ++zeile) {
     const Zeilenort ort = ZeileBei(zeile);
@@ -883,25 +908,37 @@ void TAusgabe::paintEvent(QPaintEvent* ereignis) {
     const qreal y = static_cast<qreal>((zeile - erste) * hoehe);
     const qsizetype markiertVon = std::clamp(auswahlVon - vorn, anfang, ende);
     const qsizetype markiertBis = std::clamp(auswahlBis - vorn, anfang, ende);
-    size_t lauf = 0;
+    // Zeichen ohne Breite brächten den Rand nie näher.
+    qsizetype schluss = std::min(ende, anfang + kMeisteZeichenJeZeile);
+    if (IstPaarRest(absatz.text, schluss)) ++schluss;
+    size_t lauf = absatz.LaufBei(anfang);
+    ++malaufwand_.laeufe;
     qreal x = kInnenrand;
     // In Stücken gleicher Farbe und gleicher Auswahl, jedes an seiner berechneten Stelle.
-    for (qsizetype stelle = anfang; stelle < ende;) {
-      while (lauf + 1 < absatz.farben.size() && absatz.farben[lauf + 1].anfang <= stelle) ++lauf;
-      qsizetype naechste =
-          lauf + 1 < absatz.farben.size() ? std::min(ende, absatz.farben[lauf + 1].anfang) : ende;
+    for (qsizetype stelle = anfang; stelle < schluss && x < rechts;) {
+      while (lauf + 1 < absatz.farben.size() && absatz.farben[lauf + 1].anfang <= stelle) {
+        ++lauf;
+        ++malaufwand_.laeufe;
+      }
+      qsizetype naechste = lauf + 1 < absatz.farben.size()
+                               ? std::min(schluss, absatz.farben[lauf + 1].anfang)
+                               : schluss;
       if (stelle < markiertVon)
         naechste = std::min(naechste, markiertVon);
       else if (stelle < markiertBis)
         naechste = std::min(naechste, markiertBis);
       const bool markiert = stelle >= markiertVon && stelle < markiertBis;
-      const qreal breite = breiten_->Summe(absatz.text, stelle, naechste);
+      qreal breite = 0;
+      qsizetype gemessen = stelle;
+      while (gemessen < naechste && (x + breite < rechts || IstPaarRest(absatz.text, gemessen)))
+        breite += breiten_->Breite(absatz.text, gemessen++);
+      malaufwand_.zeichen += gemessen - stelle;
       if (markiert) maler.fillRect(QRectF(x, y, breite, hoehe), hinterlegt);
       maler.setPen(markiert ? hervorgehoben : QColor::fromRgb(absatz.farben[lauf].farbe));
       maler.drawText(QPointF(x, y + oberlaenge),
-                     Malbar(absatz.text.mid(stelle, naechste - stelle)));
+                     Malbar(absatz.text.mid(stelle, gemessen - stelle)));
       x += breite;
-      stelle = naechste;
+      stelle = gemessen;
     }
     // Ein markiertes Absatzende zeigt sich als schmales Feld hinter der Zeile.
     const qsizetype trenner = vorn + absatz.text.size();

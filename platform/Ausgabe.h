@@ -97,6 +97,9 @@ class TAusgabe : public QAbstractScrollArea {
   // Absatzes verbindet sich mit dem nächsten). Die letzte Zeile des Felds nimmt stattdessen das
   // Trennzeichen davor mit. Außerhalb des Bereichs geschieht nichts.
   void ZeileLoeschen(int32_t index);
+  // Behält die ersten `anzahl` Absätze und löscht alle dahinter samt dem Trennzeichen davor, in
+  // einem Schritt: Umbruch, Auswahl und Bildlauf der übrigen bleiben, wie sie waren.
+  void AbsaetzeAbschneiden(size_t anzahl);
 
   // Auswahl nach Zeichenposition und Länge, auf den Inhalt gekappt; die Schreibmarke steht
   // danach am Ende der Auswahl.
@@ -130,6 +133,16 @@ class TAusgabe : public QAbstractScrollArea {
   int32_t ErsteSichtbareZeile() const;
   // Das Kontextmenü, wie es ein Rechtsklick zeigt (für Tests einzeln greifbar).
   std::unique_ptr<QMenu> ErzeugeKontextmenue();
+
+  // Der Aufwand, für Tests, die zeigen, dass nichts mehrfach oder unnötig getan wird: wie viele
+  // Zeichen der Umbruch seit dem Anlegen vermessen hat, und was das letzte Malen an Farbläufen
+  // durchgegangen ist und an Zeichen gemessen hat.
+  int64_t UmbrocheneZeichen() const { return umbrocheneZeichen_; }
+  struct Malaufwand {
+    int64_t laeufe = 0;
+    int64_t zeichen = 0;
+  };
+  Malaufwand LetzterMalaufwand() const { return malaufwand_; }
 
   // Für Hilfsmittel wie Bildschirmleser (AusgabeZugang): Lage von Positionen im umbrochenen
   // Text, jede Abfrage logarithmisch in der Zahl der Absätze und Zeilen.
@@ -171,6 +184,7 @@ class TAusgabe : public QAbstractScrollArea {
   // Der Umbruch ist ein Zwischenspeicher; er folgt Schrift und Breite bei jedem Zugriff.
   void Sicherstellen() const;
   void AllesUmbrechen() const;
+  std::vector<qsizetype> AbsatzUmbrechen(size_t absatz) const;
   void SummenAb(size_t absatz) const;
   void Angehaengt(size_t vorher);
   void NachAenderung();
@@ -211,6 +225,8 @@ class TAusgabe : public QAbstractScrollArea {
   mutable std::vector<int64_t> zeilenVor_{0};
   mutable std::vector<qsizetype> zeichenVor_{0};
   int randUndBalken_ = 0;
+  mutable int64_t umbrocheneZeichen_ = 0;
+  Malaufwand malaufwand_;
 };
 
 }  // namespace plattform

@@ -4,11 +4,7 @@
 
 namespace plattform {
 
-Farbe Absatz::FarbeBei(qsizetype index) const {
-  auto lauf = std::upper_bound(farben.begin(), farben.end(), index,
-                               [](qsizetype i, const Farblauf& l) { return i < l.anfang; });
-  return lauf == farben.begin() ? farben.front().farbe : std::prev(lauf)->farbe;
-}
+Farbe Absatz::FarbeBei(qsizetype index) const { return farben[LaufBei(index)].farbe; }
 
 size_t Absatz::LaufBei(qsizetype index) const {
   const auto lauf = std::upper_bound(farben.begin(), farben.end(), index,
@@ -53,6 +49,17 @@ void Absatz::Faerben(qsizetype von, qsizetype bis, Farbe farbe) {
 }
 
 void Absatz::Ordnen() {
+  // Der Leser liefert die Läufe schon geordnet; dann kostet die Prüfung nur einen Durchgang,
+  // auch bei Millionen Läufen.
+  const auto geordnet = [this] {
+    if (farben.empty() || farben.front().anfang != 0) return false;
+    for (size_t i = 1; i < farben.size(); ++i)
+      if (farben[i].anfang <= farben[i - 1].anfang || farben[i].anfang >= text.size() ||
+          farben[i].farbe == farben[i - 1].farbe)
+        return false;
+    return true;
+  };
+  if (geordnet()) return;
   const Farbe vorne = farben.empty() ? clBlack : farben.front().farbe;
   for (Farblauf& lauf : farben) lauf.anfang = std::max<qsizetype>(lauf.anfang, 0);
   std::stable_sort(farben.begin(), farben.end(),
@@ -82,6 +89,11 @@ void AusgabeInhalt::Ersetzen(std::vector<Absatz> absaetze) {
 
 void AusgabeInhalt::AbsatzAnhaengen(QString text, Farbe farbe) {
   absaetze_.emplace_back(std::move(text), farbe);
+}
+
+void AusgabeInhalt::AbsaetzeAbschneiden(size_t anzahl) {
+  if (anzahl < absaetze_.size())
+    absaetze_.erase(absaetze_.begin() + static_cast<std::ptrdiff_t>(anzahl), absaetze_.end());
 }
 
 qsizetype AusgabeInhalt::Laenge() const {

@@ -69,6 +69,8 @@ class AusgabeInhalt {
   bool IstLeer() const { return absaetze_.empty(); }
 
   void AbsatzAnhaengen(QString text, Farbe farbe);
+  // Behält die ersten `anzahl` Absätze; die übrigen fallen samt dem Trennzeichen davor weg.
+  void AbsaetzeAbschneiden(size_t anzahl);
 
   // Alle Zeichen samt Trennzeichen.
   qsizetype Laenge() const;

@@ -267,6 +267,35 @@ TEST_F(Ergebnisdatei, KlartextMitErgebniszeileUndZweiZeilen) {
                     QStringLiteral("7")}));
 }
 
+// Eine Beschriftungszeile, die das Feld in viele Anzeigezeilen umbräche: das Etikett zeigt nur
+// ihren Anfang, Speichern schreibt sie ganz und bricht sie dabei nur beim Anhängen einmal um,
+// nicht nach jeder wieder gelöschten Anzeigezeile neu.
+TEST_F(Ergebnisdatei, LangeBeschriftungBleibtGanzUndWirdEinmalUmgebrochen) {
+  const QString lang(3000, u'7');
+  Schreib(Pfad(QStringLiteral("lang.Zrk")),
+          "1:7=0,142857\r\nZirkadenl\xc3\xa4nge = 6\r\n" + lang.toLatin1());
+  Oeffne(Pfad(QStringLiteral("lang.Zrk")));
+  ASSERT_TRUE(oberflaeche.meldungen.empty());
+  const QString beschriftung = QStringLiteral("Zirkadenlänge = 6\r") + lang;
+  EXPECT_EQ(fenster->LabelErg->Caption(), beschriftung);
+  EXPECT_LE(fenster->LabelErg->text().size(), 2 * plattform::TBeschriftung::kGezeigteZeichen + 2);
+  EXPECT_EQ(fenster->EditNenner->text(), QStringLiteral("7"));
+
+  fenster->Ausgabe->ZeileAnhaengen(lang);  // auch das Feld selbst endet mit einem langen Absatz
+  const Fensterstand vorher = Stand();
+  const int32_t zeilen = fenster->Ausgabe->Zeilenzahl();
+  ASSERT_GT(zeilen, 20);
+  const int64_t umbrochen = fenster->Ausgabe->UmbrocheneZeichen();
+  Speichere(Pfad(QStringLiteral("gespeichert.Zrk")));
+  EXPECT_TRUE(oberflaeche.meldungen.empty());
+  EXPECT_EQ(Stand(), vorher);
+  EXPECT_EQ(fenster->Ausgabe->Zeilenzahl(), zeilen);
+  EXPECT_LE(fenster->Ausgabe->UmbrocheneZeichen() - umbrochen, beschriftung.size());
+  EXPECT_EQ(Texte(dokumente::RtfLesen(Lies(Pfad(QStringLiteral("gespeichert.Zrk"))), 0)),
+            (std::vector<QString>{QStringLiteral("1:7=0,142857"), lang,
+                                  QStringLiteral("Zirkadenlänge = 6"), lang}));
+}
+
 // Die Felder nehmen den ganzen Kopf, auch über sechs Zeichen; Rechne rechnet dann, was die Datei
 // hält, statt eines gekürzten Bruchs.
 TEST_F(Ergebnisdatei, LangeZahlenImKopfBleibenGanzUndRechneRechnetSie) {

@@ -192,6 +192,38 @@ TEST_F(Feld, ZeileLoeschenNimmtDieAngezeigteZeileSamtUmbruch) {
   }
 }
 
+// Wie Speichern die angehängte Beschriftung wieder wegnimmt: die Absätze ab einer Stelle auf
+// einmal, ohne die übrigen neu umzubrechen oder Auswahl und Bildlauf zu verlieren.
+TEST_F(Feld, AbsaetzeAbschneidenNimmtDasEndeInEinemSchritt) {
+  const QString lang = Ergebniszeile(3000);
+  ausgabe.ZeileAnhaengen(QStringLiteral("kurz"));
+  ausgabe.ZeileAnhaengen(lang);
+  const std::vector<QString> zeilen = Zeilen(ausgabe);
+  ausgabe.Markiere(20, 30);
+  ausgabe.verticalScrollBar()->setValue(5);
+  const int64_t umbrochen = ausgabe.UmbrocheneZeichen();
+
+  ausgabe.ZeileAnhaengen(lang + QStringLiteral("\r\rb"));
+  ausgabe.AbsaetzeAbschneiden(2);
+  EXPECT_EQ(Texte(ausgabe.Inhalt()), (std::vector<QString>{QStringLiteral("kurz"), lang}));
+  EXPECT_EQ(Zeilen(ausgabe), zeilen);
+  EXPECT_EQ(ausgabe.UmbrocheneZeichen() - umbrochen, lang.size() + 1);  // nur das Anhängen
+  EXPECT_EQ(ausgabe.AuswahlAnfang(), 20);
+  EXPECT_EQ(ausgabe.AuswahlLaenge(), 30);
+  EXPECT_EQ(ausgabe.ErsteSichtbareZeile(), 5);
+
+  // Eine Auswahl bis ins Weggenommene endet am neuen Ende; zu viele behalten heißt nichts tun.
+  ausgabe.ZeileAnhaengen(QStringLiteral("weg"));
+  ausgabe.AllesMarkieren();
+  ausgabe.AbsaetzeAbschneiden(2);
+  EXPECT_EQ(ausgabe.AuswahlAnfang() + ausgabe.AuswahlLaenge(), ausgabe.Inhalt().Laenge());
+  ausgabe.AbsaetzeAbschneiden(5);
+  EXPECT_EQ(Zeilen(ausgabe), zeilen);
+  ausgabe.AbsaetzeAbschneiden(0);
+  EXPECT_EQ(ausgabe.Zeilenzahl(), 0);
+  EXPECT_TRUE(ausgabe.Inhalt().IstLeer());
+}
+
 TEST_F(Feld, FaerbtEinenBereichUeberUmbrocheneZeilenHinweg) {
   ausgabe.SetzeSchreibfarbe(clBlack);
   ausgabe.ZeileAnhaengen(Ergebniszeile(1000));
@@ -366,6 +398,61 @@ TEST_F(Feld, MaltJedenLaufInSeinerFarbeUndDieAuswahlHinterlegt) {
   EXPECT_EQ(punkte(2, hinterlegt, 0), 0);
   ausgabe.Markiere(0, 1000);
   EXPECT_GT(punkte(2, hinterlegt, 0), flaeche.width() * hoehe / 2);
+}
+
+// Malen fasst nur an, was zu sehen ist: den ersten Farblauf einer Zeile findet es ohne die
+// Läufe davor abzugehen, und eine Zeile, die weit über den rechten Rand reicht, misst es nur
+// bis dorthin.
+TEST_F(Feld, MaltNurWasZuSehenIst) {
+  ausgabe.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&ausgabe));
+  QImage bild(ausgabe.viewport()->size(), QImage::Format_RGB32);
+  const int hoehe = QFontMetrics(ausgabe.Zeichenschrift()).lineSpacing();
+  const auto hatFarbe = [&](int zeile, QColor farbe) {
+    for (int y = zeile * hoehe; y < (zeile + 1) * hoehe; ++y)
+      for (int x = 0; x < bild.width(); ++x) {
+        const QColor punkt = bild.pixelColor(x, y);
+        if (std::abs(punkt.red() - farbe.red()) + std::abs(punkt.green() - farbe.green()) +
+                std::abs(punkt.blue() - farbe.blue()) <=
+            60)
+          return true;
+      }
+    return false;
+  };
+
+  // Jedes Zeichen ein eigener Lauf, abwechselnd schwarz und blau; gezeigt wird das Ende.
+  Absatz bunt(Ergebniszeile(20000), clBlack);
+  bunt.farben.clear();
+  for (qsizetype i = 0; i < bunt.text.size(); ++i)
+    bunt.farben.push_back({i, i % 2 ? clBlue : clBlack});
+  std::vector<Absatz> absaetze;
+  absaetze.push_back(std::move(bunt));
+  ausgabe.ErsetzeInhalt(std::move(absaetze));
+  QScrollBar* balken = ausgabe.verticalScrollBar();
+  balken->setValue(balken->maximum());
+  ausgabe.viewport()->render(&bild);
+  qsizetype sichtbar = 0;
+  for (int32_t i = balken->value(); i < ausgabe.Zeilenzahl(); ++i)
+    sichtbar += ausgabe.Zeile(i).size();
+  EXPECT_LE(ausgabe.LetzterMalaufwand().laeufe, sichtbar + balken->pageStep());
+  EXPECT_TRUE(hatFarbe(0, Qt::black));
+  EXPECT_TRUE(hatFarbe(0, Qt::blue));
+
+  // Tabulatoren brechen nie um: 100000 davon sind eine Anzeigezeile, "ende" steht darunter.
+  ausgabe.Leeren();
+  ausgabe.SetzeSchreibfarbe(clBlue);
+  ausgabe.ZeileAnhaengen(QString(100000, u'\t') + QStringLiteral("ende"));
+  ASSERT_EQ(Zeilen(ausgabe).back(), QStringLiteral("ende"));
+  ausgabe.viewport()->render(&bild);
+  EXPECT_LE(ausgabe.LetzterMalaufwand().zeichen, bild.width() + 4);
+  EXPECT_TRUE(hatFarbe(1, Qt::blue));
+
+  // Zeichen ohne Breite bringen den Rand nie näher; auch dann misst das Malen nicht alle.
+  ausgabe.Leeren();
+  ausgabe.ZeileAnhaengen(QString(100000, QChar(0x200B)));
+  ASSERT_EQ(ausgabe.Zeilenzahl(), 1);
+  ausgabe.viewport()->render(&bild);
+  EXPECT_LT(ausgabe.LetzterMalaufwand().zeichen, 10000);
 }
 
 TEST(AusgabeInhalt, FaerbenUndLoeschenUeberAbsatzgrenzen) {

@@ -180,6 +180,41 @@ TEST_F(Fenster, ErgebnisWaechstMitZweizeiligemText) {
   EXPECT_GE(zirkade->LabelErg->height(), 2 * 18);
 }
 
+// Das Etikett zeigt von einer riesigen Beschriftung nur den Anfang jeder Zeile; Caption() (für
+// Speichern und Drucken) behält den ganzen Text.
+TEST(Beschriftung, ZeigtHoechstensZweiGekappteZeilen) {
+  const qsizetype kZeichen = TBeschriftung::kGezeigteZeichen;
+  const QString a(kZeichen, u'a');
+  const QString paar = QStringLiteral("\U0001D11E");  // ein Zeichen, zwei UTF-16-Einheiten
+  const struct {
+    const char* name;
+    QString caption;
+    QString gezeigt;
+  } faelle[] = {
+      {"leer", QString(), QString()},
+      {"zwei Zeilen", QStringLiteral("a\rb"), QStringLiteral("a\nb")},
+      {"LF bleibt", QStringLiteral("a\nb"), QStringLiteral("a\nb")},
+      {"CR LF ist ein Zeilenende", QStringLiteral("a\r\nb"), QStringLiteral("a\nb")},
+      {"zwei leere", QStringLiteral("\r"), QStringLiteral("\n")},
+      {"genau voll", a + u'\r' + a, a + u'\n' + a},
+      {"eins zu lang", a + u'b' + u'\r' + u'c', a + u'…' + u'\n' + u'c'},
+      {"zweite zu lang", QStringLiteral("c\r") + a + a, QStringLiteral("c\n") + a + u'…'},
+      {"drei Zeilen", QStringLiteral("a\rb\rc"), QStringLiteral("a\nb…")},
+      {"Paar an der Grenze", a.left(kZeichen - 1) + paar + u'x', a.left(kZeichen - 1) + u'…'},
+  };
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    EXPECT_EQ(GezeigteBeschriftung(fall.caption), fall.gezeigt);
+  }
+
+  TBeschriftung beschriftung(QStringLiteral("Ergebnis"));
+  const QString riesig = QStringLiteral("Zirkadenlänge = 6\r") + QString(1'000'000, u'7');
+  beschriftung.SetzeCaption(riesig);
+  EXPECT_EQ(beschriftung.Caption(), riesig);
+  EXPECT_EQ(beschriftung.text(),
+            QStringLiteral("Zirkadenlänge = 6\n") + QString(kZeichen, u'7') + u'…');
+}
+
 TEST_F(Fenster, TabulatorFolgtDerReihenfolge) {
   EXPECT_EQ(QApplication::focusWidget(), zirkade->EditZaehler);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -311,8 +311,13 @@ TEST_F(Zugang, RechneUndOeffnenMeldenTextMarkeUndBeschriftung) {
   oberflaeche.dateiantworten.push_back(datei);
   gemeldet.clear();
   zirkade->Speichern->trigger();
-  EXPECT_EQ(von(zirkade->Ausgabe, QAccessible::TextInserted).size(), 1u);
-  EXPECT_EQ(von(zirkade->Ausgabe, QAccessible::TextRemoved).size(), 2u);
+  const auto angehaengt = von(zirkade->Ausgabe, QAccessible::TextInserted);
+  const auto weggenommen = von(zirkade->Ausgabe, QAccessible::TextRemoved);
+  ASSERT_EQ(angehaengt.size(), 1u);
+  // Die angehängten Absätze gehen in einem Schritt, genau mit dem Text, der kam.
+  ASSERT_EQ(weggenommen.size(), 1u);
+  EXPECT_EQ(weggenommen[0].position, angehaengt[0].position);
+  EXPECT_EQ(weggenommen[0].entfernt, angehaengt[0].eingefuegt);
   Rechne("1", "3");
   gemeldet.clear();
   oberflaeche.dateiantworten.push_back(datei);
