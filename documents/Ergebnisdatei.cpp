@@ -1,10 +1,9 @@
 #include "documents/Ergebnisdatei.h"
 
-#include <QFile>
-#include <QSaveFile>
 #include <optional>
 
 #include "documents/RichText.h"
+#include "platform/Dateien.h"
 #include "platform/Laufzeitfehler.h"
 #include "platform/Oberflaeche.h"
 #include "window/Zirkaden.h"
@@ -14,38 +13,35 @@ namespace dokumente {
 QString Dateifilter() { return QStringLiteral("Zirkaden-Dateien (*.Zrk)|*.Zrk"); }
 
 void DateiSicherSchreiben(const QString& name, const QByteArray& daten) {
-  QSaveFile datei(name);
-  // Ungepuffert, denn gepuffert meldet Qt ein zu kurzes Schreiben (voller Datenträger,
-  // Größengrenze) beim Leeren des Puffers nicht, und die halbe Datei ersetzte das Ziel.
-  if (!datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-    throw plattform::Laufzeitfehler(plattform::fehlertext::DateiNichtErstellbar(name));
-  const bool vollstaendig = datei.write(daten) == daten.size();
-  if (!vollstaendig) datei.cancelWriting();
-  // Erst commit() ersetzt das Ziel; nach cancelWriting() verwirft es nur die Hilfsdatei.
-  if (!datei.commit() || !vollstaendig)
+  switch (plattform::DateiErsetzen(name, daten)) {
+    case plattform::Dateiergebnis::Gelungen:
+      return;
+    case plattform::Dateiergebnis::NichtErstellbar:
+      throw plattform::Laufzeitfehler(plattform::fehlertext::DateiNichtErstellbar(name));
+    default:
+      throw plattform::Laufzeitfehler(plattform::fehlertext::StreamSpeichernMisslungen());
+  }
+}
+
+void ErgebnisdateiSchreiben(const QString& name, const std::vector<plattform::Absatz>& absaetze,
+                            const plattform::Schriftangaben& schrift) {
+  const QByteArray rtf = RtfSchreiben(absaetze, schrift);
+  // Was Öffnen ablehnen würde, schreiben wir gar nicht erst.
+  if (rtf.size() > kGroessteDatei)
     throw plattform::Laufzeitfehler(plattform::fehlertext::StreamSpeichernMisslungen());
+  DateiSicherSchreiben(name, rtf);
 }
 
 QByteArray GanzeDateiLesen(const QString& name) {
-  QFile datei(name);
-  if (!datei.open(QIODevice::ReadOnly))
-    throw plattform::Laufzeitfehler(plattform::fehlertext::DateiNichtOeffenbar(name));
-  const auto ladefehler = [] {
-    return plattform::Laufzeitfehler(plattform::fehlertext::StreamLadenMisslungen());
-  };
-  // Die Größe vor dem Lesen prüfen; Geräte und Pipes ohne Größe lesen wir stückweise bis zur
-  // Grenze.
-  if (!datei.isSequential() && datei.size() > kGroessteDatei) throw ladefehler();
   QByteArray daten;
-  constexpr qint64 kStueck = 1 << 20;
-  while (true) {
-    const QByteArray stueck = datei.read(kStueck);
-    if (datei.error() != QFileDevice::NoError) throw ladefehler();
-    if (stueck.isEmpty()) break;
-    if (daten.size() + stueck.size() > kGroessteDatei) throw ladefehler();
-    daten += stueck;
+  switch (plattform::RegulaereDateiLesen(name, kGroessteDatei, daten)) {
+    case plattform::Dateiergebnis::Gelungen:
+      return daten;
+    case plattform::Dateiergebnis::NichtOeffenbar:
+      throw plattform::Laufzeitfehler(plattform::fehlertext::DateiNichtOeffenbar(name));
+    default:
+      throw plattform::Laufzeitfehler(plattform::fehlertext::StreamLadenMisslungen());
   }
-  return daten;
 }
 
 std::vector<plattform::Absatz> ErgebnisdateiLesen(const QString& name,
@@ -126,7 +122,8 @@ void TZirkade::SpeichernClick(QObject*) {
 
   // Was hier angehängt wird, nimmt das Ende des Befehls wieder weg, was auch geschieht.
   const AngehaengteZeilenLoeschen beschriftungWegnehmen(*Ausgabe);
-  Ausgabe->ZeileAnhaengen(LabelErg->Caption());
+  // Die Beschriftung ist schwarz, gleich in welcher Farbe zuletzt geschrieben wurde.
+  Ausgabe->ZeileAnhaengen(LabelErg->Caption(), clBlack);
 
   const std::optional<QString> datei = AktuelleOberflaeche().DateiZumSpeichern(DateiSpeichern);
   if (!datei) {
@@ -134,8 +131,8 @@ void TZirkade::SpeichernClick(QObject*) {
             {Knopf::OK});
     return;
   }
-  dokumente::DateiSicherSchreiben(
-      *datei, dokumente::RtfSchreiben(Ausgabe->Inhalt().Absaetze(), Ausgabe->AngabenDerSchrift()));
+  dokumente::ErgebnisdateiSchreiben(*datei, Ausgabe->Inhalt().Absaetze(),
+                                    Ausgabe->AngabenDerSchrift());
 }
 
 void TZirkade::LadenClick(QObject*) {

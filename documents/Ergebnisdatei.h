@@ -6,6 +6,7 @@
 
 #include "platform/AusgabeInhalt.h"
 #include "platform/Farben.h"
+#include "platform/Schriftangaben.h"
 
 // Die Bausteine der Befehle Speichern und Öffnen, ohne Fenster.
 namespace dokumente {
@@ -13,13 +14,20 @@ namespace dokumente {
 // Der eine Dateityp beider Dialoge.
 QString Dateifilter();
 
-// Schreibt in eine Datei neben dem Ziel und ersetzt das Ziel erst, wenn alles geschrieben ist:
-// misslingt das Schreiben, bleibt eine vorhandene Datei unversehrt. Laufzeitfehler "Datei %s
-// kann nicht erstellt werden" oder "Speichern des Streams ist mißlungen".
+// Ersetzt die Datei ganz (plattform::DateiErsetzen): misslingt das Schreiben, bleibt eine
+// vorhandene Datei unversehrt. Laufzeitfehler "Datei %s kann nicht erstellt werden" (Name zu
+// lang, Ordner fehlt, Ziel keine reguläre Datei oder nicht beschreibbar) oder "Speichern des
+// Streams ist mißlungen".
 void DateiSicherSchreiben(const QString& name, const QByteArray& daten);
 
-// Liest die ganze Datei; Laufzeitfehler "Datei %s kann nicht geöffnet werden" oder, bei einem
-// Lesefehler oder mehr als kGroessteDatei Bytes, "Laden des Streams ist mißlungen".
+// Schreibt die Absätze als RTF; was größer würde, als Öffnen liest, wird gar nicht geschrieben
+// ("Speichern des Streams ist mißlungen").
+void ErgebnisdateiSchreiben(const QString& name, const std::vector<plattform::Absatz>& absaetze,
+                            const plattform::Schriftangaben& schrift);
+
+// Liest die ganze reguläre Datei; Laufzeitfehler "Datei %s kann nicht geöffnet werden" (fehlt,
+// nicht lesbar oder keine reguläre Datei, etwa eine Pipe) oder, bei einem Lesefehler oder mehr
+// als kGroessteDatei Bytes, "Laden des Streams ist mißlungen".
 QByteArray GanzeDateiLesen(const QString& name);
 
 // Liest und deutet die ganze Ergebnisdatei (RTF oder reinen Text), bevor irgendetwas im

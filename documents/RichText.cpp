@@ -769,6 +769,9 @@ class RtfLeser {
   void Zeichen(char16_t zeichen) {
     if (zustand_.ziel != Ziel::Text) return;
     if (zustand_.versteckt) return;
+    // Wie rohe Zeilenenden fallen auch maskierte (\'0d, \u10) weg: im Ausgabefeld und in der
+    // Beschriftung trennen sie Zeilen, und nach Speichern und Öffnen stünde anderes da.
+    if (zeichen == u'\r' || zeichen == u'\n') return;
     Anhaengen(QStringView(&zeichen, 1));
   }
 
@@ -835,19 +838,9 @@ std::vector<Absatz> RtfLesen(QByteArrayView daten, Farbe grundfarbe) {
   return RtfLeser(daten, grundfarbe).Lesen();
 }
 
-std::vector<Absatz> KlartextLesen(QByteArrayView daten, Farbe grundfarbe) {
-  if (daten.size() > kGroessteDatei) WirfLadefehler();
-  QByteArrayView rest = daten;
-  if (rest.startsWith("\xEF\xBB\xBF")) rest = rest.sliced(3);
-  QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
-                                                  QStringConverter::Flag::ConvertInitialBom);
-  QString text = utf8.decode(rest);
-  if (utf8.hasError()) {
-    text.clear();
-    text.reserve(daten.size());
-    for (const char byte : daten) text += QChar(Cp1252Zeichen(static_cast<unsigned char>(byte)));
-  }
+namespace {
 
+std::vector<Absatz> ZeilenDesTexts(const QString& text, Farbe grundfarbe) {
   std::vector<Absatz> absaetze;
   const auto beenden = [&](qsizetype von, qsizetype bis) {
     QString zeile = text.mid(von, bis - von);
@@ -858,6 +851,32 @@ std::vector<Absatz> KlartextLesen(QByteArrayView daten, Farbe grundfarbe) {
   const qsizetype letzte = plattform::AnZeilenendenTeilen(text, beenden);
   if (letzte < text.size()) beenden(letzte, text.size());
   return absaetze;
+}
+
+}  // namespace
+
+std::vector<Absatz> KlartextLesen(QByteArrayView daten, Farbe grundfarbe) {
+  if (daten.size() > kGroessteDatei) WirfLadefehler();
+  QString text;
+  // UTF-16 erkennen wir nur an seinem BOM; ohne ihn wäre jede Datei gerader Länge verdächtig.
+  // Was darin nicht stimmt, wird U+FFFD, statt dass die Datei als Windows-1252 Unsinn zeigt.
+  const bool utf16le = daten.startsWith("\xFF\xFE");
+  if (utf16le || daten.startsWith("\xFE\xFF")) {
+    QStringDecoder utf16(utf16le ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
+                         QStringConverter::Flag::Stateless);
+    text = utf16.decode(daten.sliced(2));
+  } else {
+    QByteArrayView rest = daten;
+    if (rest.startsWith("\xEF\xBB\xBF")) rest = rest.sliced(3);
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
+                                                    QStringConverter::Flag::ConvertInitialBom);
+    text = utf8.decode(rest);
+    if (!utf8.hasError()) return ZeilenDesTexts(text, grundfarbe);
+    text.clear();
+    text.reserve(daten.size());
+    for (const char byte : daten) text += QChar(Cp1252Zeichen(static_cast<unsigned char>(byte)));
+  }
+  return ZeilenDesTexts(text, grundfarbe);
 }
 
 std::vector<Absatz> DokumentLesen(QByteArrayView daten, Farbe grundfarbe) {

@@ -36,7 +36,8 @@ bool IstRtf(QByteArrayView daten);
 // "Laden des Streams ist mißlungen", wenn die Datei die Grenzen oben sprengt.
 std::vector<plattform::Absatz> RtfLesen(QByteArrayView daten, plattform::Farbe grundfarbe);
 
-// Liest reinen Text: UTF-8 (mit oder ohne BOM), wenn er gültig ist, sonst Windows-1252. CR LF,
+// Liest reinen Text: UTF-16 mit BOM (LE oder BE), UTF-8 (mit oder ohne BOM), wenn er gültig
+// ist, sonst Windows-1252. CR LF,
 // LF und CR beenden je eine Zeile; NUL-Zeichen fallen weg. Jede Zeile ist ein Absatz in
 // `grundfarbe`.
 std::vector<plattform::Absatz> KlartextLesen(QByteArrayView daten, plattform::Farbe grundfarbe);

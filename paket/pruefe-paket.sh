@@ -28,9 +28,11 @@ pakete=("$arbeit"/zirkaden_*.deb)
 [[ ${#pakete[@]} -eq 1 && -f ${pakete[0]} ]] || { echo "FEHLER: kein .deb gebaut" >&2; exit 1; }
 paket=${pakete[0]}
 
-# Schriften und Übersetzungen lädt das Programm erst zur Laufzeit; shlibdeps sieht sie nicht.
+# Schriften, Übersetzungen und libcups lädt das Programm erst zur Laufzeit; shlibdeps sieht sie
+# nicht.
 abhaengig=$(dpkg-deb -f "$paket" Depends)
-for noetig in fonts-liberation fonts-comic-neue qt6-translations-l10n libqt6widgets6 libqt6gui6; do
+for noetig in fonts-liberation fonts-comic-neue qt6-translations-l10n libcups2 libqt6widgets6 \
+  libqt6gui6; do
   grep -qE "(^|, )$noetig( |,|$)" <<<"$abhaengig" || melde "Depends ohne $noetig: $abhaengig"
 done
 [[ $(dpkg-deb -f "$paket" Section) == education ]] || melde "Section ist nicht education"
@@ -53,6 +55,11 @@ eintrag=$(zcat "$arbeit/inhalt/usr/share/doc/zirkaden/changelog.Debian.gz" | hea
 [[ $(head -n1 "$arbeit/inhalt/usr/share/doc/zirkaden/copyright") == \
   "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ]] ||
   melde "copyright ist nicht maschinenlesbar (DEP-5)"
+# libcups mit TLS, Kerberos und Avahi lädt das Programm erst beim Drucken; gelinkt kämen sie
+# bei jedem Start mit.
+bibliotheken=$(readelf -d "$arbeit/inhalt/usr/bin/zirkaden")
+grep -q 'NEEDED.*libcups' <<<"$bibliotheken" &&
+  melde "zirkaden ist gegen libcups gelinkt, statt es erst beim Drucken zu laden"
 
 # lintian darf keinen Fehler und keine Warnung finden; Hinweise (I:, P:) stehen nur im Protokoll.
 if command -v lintian >/dev/null; then

@@ -340,16 +340,16 @@ void TAusgabe::SetzeGrundfarbe(Farbe farbe) {
   if (!schreibfarbeGesetzt_) schreibfarbe_ = farbe;
 }
 
-void TAusgabe::ZeileAnhaengen(const QString& text) {
+void TAusgabe::ZeileAnhaengen(const QString& text, Farbe farbe) {
   Sicherstellen();
   const qsizetype laengeVorher = Gesamtlaenge();
   Textaenderung aenderung(*this, laengeVorher, 0);
   const size_t vorher = inhalt_.Absaetze().size();
   const qsizetype rest = AnZeilenendenTeilen(text, [&](qsizetype von, qsizetype bis) {
-    inhalt_.AbsatzAnhaengen(text.mid(von, bis - von), schreibfarbe_);
+    inhalt_.AbsatzAnhaengen(text.mid(von, bis - von), farbe);
   });
   // Ohne Zeilenende teilt der Absatz den Text, statt ihn zu kopieren.
-  inhalt_.AbsatzAnhaengen(rest == 0 ? text : text.mid(rest), schreibfarbe_);
+  inhalt_.AbsatzAnhaengen(rest == 0 ? text : text.mid(rest), farbe);
   Angehaengt(vorher);
   aenderung.Melden(Gesamtlaenge() - laengeVorher);
 }

@@ -87,7 +87,9 @@ class TAusgabe : public QAbstractScrollArea {
   void SetzeGrundfarbe(Farbe farbe);
   Farbe Grundfarbe() const { return grundfarbe_; }
   // Hängt eine Zeile an; ein CR, LF oder CR LF darin beginnt einen neuen Absatz.
-  void ZeileAnhaengen(const QString& text);
+  void ZeileAnhaengen(const QString& text) { ZeileAnhaengen(text, schreibfarbe_); }
+  // Ebenso in `farbe`, ohne die Schreibfarbe zu ändern.
+  void ZeileAnhaengen(const QString& text, Farbe farbe);
 
   int32_t Zeilenzahl() const;
   // Text der angezeigten Zeile; außerhalb des Bereichs der leere Text.

@@ -33,6 +33,13 @@ QString DruckauftragAbgelehnt(const QString& drucker) {
 QString DruckdienstAntwortetNicht(const QString& dienst) {
   return QStringLiteral("Der Druckdienst %1 antwortet nicht").arg(dienst);
 }
+QString DruckbibliothekFehlt() {
+  return QStringLiteral("Die Druckbibliothek libcups ist nicht installiert");
+}
+QString DruckbibliothekUnvollstaendig(const QString& funktion) {
+  return QStringLiteral("Der installierten Druckbibliothek libcups fehlt die Funktion %1")
+      .arg(funktion);
+}
 }  // namespace fehlertext
 
 void WirfDivisionDurchNull() { throw Laufzeitfehler(fehlertext::DivisionDurchNull()); }

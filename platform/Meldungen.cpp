@@ -57,6 +57,9 @@ Knopf QtOberflaeche::Meldung(const QString& text, Meldungsart art,
                              const std::vector<Knopf>& knoepfe, const QString& titel) {
   QMessageBox box(SymbolDerArt(art), titel.isEmpty() ? TitelDerArt(art) : titel, text,
                   QMessageBox::NoButton, EigentuemerDerMeldung());
+  // Datei- und Ordnernamen und Texte aus Dateien stehen in Meldungen; ein Name mit <b> darin
+  // ist ein Name und kein Auszeichnen.
+  box.setTextFormat(Qt::PlainText);
   std::map<QAbstractButton*, Knopf> zuordnung;
   QPushButton* ok = nullptr;
   QPushButton* ja = nullptr;

@@ -1,7 +1,5 @@
 #include "platform/QtDrucker.h"
 
-#include <cups/cups.h>
-
 #include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
@@ -11,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/CupsBibliothek.h"
 #include "platform/Laufzeitfehler.h"
 
 namespace plattform {
@@ -18,6 +17,7 @@ namespace plattform {
 // Verbindung, Ziel und Angaben des Druckers; jeder Schritt wartet höchstens WartezeitMs auf den
 // Druckdienst. Was hier offen ist, schließt der Destruktor, auch nach einem Fehler.
 struct QtDrucker::Cups {
+  const CupsBibliothek& libcups;
   http_t* http = nullptr;
   cups_dest_t* ziel = nullptr;
   cups_dinfo_t* info = nullptr;
@@ -27,13 +27,13 @@ struct QtDrucker::Cups {
   // Die Einstellungen, die mit dem Auftrag gehen (Name, Wert).
   std::vector<std::pair<QByteArray, QByteArray>> optionen;
 
-  Cups() = default;
+  explicit Cups(const CupsBibliothek& bibliothek) : libcups(bibliothek) {}
   Cups(const Cups&) = delete;
   Cups& operator=(const Cups&) = delete;
   ~Cups() {
-    if (info != nullptr) cupsFreeDestInfo(info);
-    if (ziel != nullptr) cupsFreeDests(1, ziel);
-    if (http != nullptr) httpClose(http);
+    if (info != nullptr) libcups.cupsFreeDestInfo(info);
+    if (ziel != nullptr) libcups.cupsFreeDests(1, ziel);
+    if (http != nullptr) libcups.httpClose(http);
   }
 
   static int Abgelaufen(http_t*, void* daten) {
@@ -81,27 +81,28 @@ QtDrucker::QtDrucker(const QPageLayout& layout, int druckerAufloesung)
 QtDrucker::~QtDrucker() { BrichAuftragAb(); }
 
 std::unique_ptr<QtDrucker> QtDrucker::Standarddrucker() {
-  auto cups = std::make_unique<Cups>();
+  const CupsBibliothek& libcups = CupsBibliothek::System();
+  auto cups = std::make_unique<Cups>(libcups);
   // Server und Port jedes Mal neu aus Umgebung und client.conf, wie ein neues lp.
-  cupsSetServer(nullptr);
-  const QByteArray server = cupsServer();
-  const int port = ippPort();
+  libcups.cupsSetServer(nullptr);
+  const QByteArray server = libcups.cupsServer();
+  const int port = libcups.ippPort();
   cups->dienst = server.startsWith('/')
                      ? QString::fromLocal8Bit(server)
                      : QStringLiteral("%1:%2").arg(QString::fromUtf8(server)).arg(port);
-  cups->http = httpConnect2(server.constData(), port, nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                            WartezeitMs, nullptr);
+  cups->http = libcups.httpConnect2(server.constData(), port, nullptr, AF_UNSPEC,
+                                    libcups.cupsEncryption(), 1, WartezeitMs, nullptr);
   if (cups->http == nullptr) cups->Scheitern();
-  httpSetTimeout(cups->http, WartezeitMs / 1000.0, &Cups::Abgelaufen, cups.get());
+  libcups.httpSetTimeout(cups->http, WartezeitMs / 1000.0, &Cups::Abgelaufen, cups.get());
 
   // Das Ziel mit den Einstellungen aus lpoptions (auch eine Instanz), wie lp es nimmt.
-  cups->ziel = cupsGetNamedDest(cups->http, nullptr, nullptr);
+  cups->ziel = libcups.cupsGetNamedDest(cups->http, nullptr, nullptr);
   if (cups->ziel == nullptr) {
-    if (cups->abgelaufen || cupsLastError() >= IPP_STATUS_ERROR_INTERNAL) cups->Scheitern();
+    if (cups->abgelaufen || libcups.cupsLastError() >= IPP_STATUS_ERROR_INTERNAL) cups->Scheitern();
     throw Laufzeitfehler(fehlertext::KeinStandarddrucker());
   }
   cups->name = QString::fromUtf8(cups->ziel->name);
-  cups->info = cupsCopyDestInfo(cups->http, cups->ziel);
+  cups->info = libcups.cupsCopyDestInfo(cups->http, cups->ziel);
   if (cups->info == nullptr || cups->abgelaufen) cups->Scheitern();
 
   const int anzahl = cups->ziel->num_options;
@@ -115,17 +116,17 @@ std::unique_ptr<QtDrucker> QtDrucker::Standarddrucker() {
   bool papierBekannt = false;
   bool papierGewaehlt = false;
   for (const char* option : {"media", "PageSize"}) {
-    const char* wert = cupsGetOption(option, anzahl, einstellungen);
+    const char* wert = libcups.cupsGetOption(option, anzahl, einstellungen);
     if (wert == nullptr) continue;
     papierGewaehlt = true;
-    papierBekannt =
-        cupsGetDestMediaByName(cups->http, cups->ziel, cups->info, ErsterWert(wert).constData(),
-                               CUPS_MEDIA_FLAGS_DEFAULT, &papier) != 0;
+    papierBekannt = libcups.cupsGetDestMediaByName(cups->http, cups->ziel, cups->info,
+                                                   ErsterWert(wert).constData(),
+                                                   CUPS_MEDIA_FLAGS_DEFAULT, &papier) != 0;
     if (papierBekannt) break;
   }
   if (!papierBekannt)
-    papierBekannt = cupsGetDestMediaDefault(cups->http, cups->ziel, cups->info,
-                                            CUPS_MEDIA_FLAGS_DEFAULT, &papier) != 0;
+    papierBekannt = libcups.cupsGetDestMediaDefault(cups->http, cups->ziel, cups->info,
+                                                    CUPS_MEDIA_FLAGS_DEFAULT, &papier) != 0;
   if (cups->abgelaufen) cups->Scheitern();
   QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(),
                      QPageLayout::Millimeter);
@@ -143,13 +144,13 @@ std::unique_ptr<QtDrucker> QtDrucker::Standarddrucker() {
   int aufloesung = 0;
   for (const char* option : {"printer-resolution", "Resolution"})
     if (aufloesung == 0)
-      aufloesung = AufloesungAusText(cupsGetOption(option, anzahl, einstellungen));
+      aufloesung = AufloesungAusText(libcups.cupsGetOption(option, anzahl, einstellungen));
   if (aufloesung == 0) {
     if (ipp_attribute_t* vorgabe =
-            cupsFindDestDefault(cups->http, cups->ziel, cups->info, "printer-resolution")) {
+            libcups.cupsFindDestDefault(cups->http, cups->ziel, cups->info, "printer-resolution")) {
       int senkrecht = 0;
       ipp_res_t einheit = IPP_RES_PER_INCH;
-      const int waagrecht = ippGetResolution(vorgabe, 0, &senkrecht, &einheit);
+      const int waagrecht = libcups.ippGetResolution(vorgabe, 0, &senkrecht, &einheit);
       aufloesung = einheit == IPP_RES_PER_CM ? waagrecht * 254 / 100 : waagrecht;
     }
   }
@@ -242,27 +243,30 @@ void QtDrucker::BeendeAuftrag() {
 
 void QtDrucker::SchickeAb(const QByteArray& seite) {
   Cups& cups = *cups_;
+  const CupsBibliothek& libcups = cups.libcups;
   std::vector<cups_option_t> optionen;
   for (auto& [name, wert] : cups.optionen) optionen.push_back({name.data(), wert.data()});
   int auftrag = 0;
   const ipp_status_t angelegt =
-      cupsCreateDestJob(cups.http, cups.ziel, cups.info, &auftrag, "Zirkaden",
-                        static_cast<int>(optionen.size()), optionen.data());
+      libcups.cupsCreateDestJob(cups.http, cups.ziel, cups.info, &auftrag, "Zirkaden",
+                                static_cast<int>(optionen.size()), optionen.data());
   if (angelegt >= IPP_STATUS_ERROR_BAD_REQUEST || auftrag <= 0) cups.Scheitern();
 
-  bool gut = cupsStartDestDocument(cups.http, cups.ziel, cups.info, auftrag, "Zirkaden",
-                                   CUPS_FORMAT_PDF, 0, nullptr, 1) == HTTP_STATUS_CONTINUE;
+  bool gut = libcups.cupsStartDestDocument(cups.http, cups.ziel, cups.info, auftrag, "Zirkaden",
+                                           CUPS_FORMAT_PDF, 0, nullptr, 1) == HTTP_STATUS_CONTINUE;
   constexpr qsizetype Stueck = 64 * 1024;
   for (qsizetype ab = 0; gut && ab < seite.size(); ab += Stueck) {
     const auto laenge = static_cast<size_t>(std::min(Stueck, seite.size() - ab));
-    gut = cupsWriteRequestData(cups.http, seite.constData() + ab, laenge) == HTTP_STATUS_CONTINUE;
+    gut = libcups.cupsWriteRequestData(cups.http, seite.constData() + ab, laenge) ==
+          HTTP_STATUS_CONTINUE;
   }
   if (!cups.abgelaufen)
-    gut = cupsFinishDestDocument(cups.http, cups.ziel, cups.info) < IPP_STATUS_ERROR_BAD_REQUEST &&
+    gut = libcups.cupsFinishDestDocument(cups.http, cups.ziel, cups.info) <
+              IPP_STATUS_ERROR_BAD_REQUEST &&
           gut;
   if (gut && !cups.abgelaufen) return;
   // Ein halber Auftrag soll nicht warten; ein Dienst, der nicht antwortet, hört es ohnehin nicht.
-  if (!cups.abgelaufen) cupsCancelDestJob(cups.http, cups.ziel, auftrag);
+  if (!cups.abgelaufen) libcups.cupsCancelDestJob(cups.http, cups.ziel, auftrag);
   cups.Scheitern();
 }
 

@@ -47,12 +47,24 @@ void AnwendungEinrichten(QApplication& anwendung) {
 }
 
 QIcon Programmsymbol() {
-  SymboleEinbinden();
-  QIcon symbol;
-  for (int groesse : {32, 48, 64, 128, 256})
-    symbol.addFile(QStringLiteral(":/symbole/zirkaden-%1.png").arg(groesse),
-                   QSize(groesse, groesse));
-  return symbol;
+  // Qt liest die Bilder schon beim Hinzufügen; Anwendung und Fenster teilen sich deshalb ein
+  // Symbol, statt es beim Start zweimal zu lesen. Es lebt so lange wie die Anwendung.
+  // Nur kleine Größen: unter X11 geht jede Größe als Bild mit dem Fenster an den X-Server, die
+  // mit 128 und 256 Bildpunkten verlängerten den Start um gut ein Zehntel. Große Symbole nimmt
+  // der Desktop aus den installierten Themensymbolen (Icon=zirkaden in zirkaden.desktop).
+  static QIcon* symbol = nullptr;
+  if (symbol == nullptr) {
+    SymboleEinbinden();
+    symbol = new QIcon;
+    for (int groesse : {32, 48, 64})
+      symbol->addFile(QStringLiteral(":/symbole/zirkaden-%1.png").arg(groesse),
+                      QSize(groesse, groesse));
+    qAddPostRoutine([] {
+      delete symbol;
+      symbol = nullptr;
+    });
+  }
+  return *symbol;
 }
 
 void InDieMitte(QWidget& fenster) {

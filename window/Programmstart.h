@@ -18,7 +18,7 @@ bool QtUebersetzungLaden(QApplication& anwendung);
 // Name, Übersetzung, Qts eigene Dialoge und Schriften der Anwendung.
 void AnwendungEinrichten(QApplication& anwendung);
 
-// Das Programmsymbol in allen mitgelieferten Größen.
+// Das Programmsymbol für Fenster und Taskleiste: 32, 48 und 64 Bildpunkte.
 QIcon Programmsymbol();
 
 // Setzt ein Fenster (samt Rahmen, soweit schon bekannt) in die Mitte seines Bildschirms; ist es

@@ -153,6 +153,8 @@ TEST(RtfLesen, VerstehtSteuerwoerterUndUebergehtFremdeZiele) {
       {"{\\rtf1 a{\\v versteckt}b\\v c\\v0 d\\v e\\plain f}", {"abdf"}},
       {"{\\rtf1 \\unbekanntesWort123 a\\b\\i\\fs20 b}", {"ab"}},
       {"{\\rtf1 a}b\\par c", {"a"}},
+      // Maskierte Zeilenenden trennen keine Zeilen und bleiben nicht im Absatz.
+      {"{\\rtf1 a\\'0db\\u10?c\\'0a\\u13?\\par d}", {"abc", "d"}},
       {"{\\rtf1 a\\", {"a"}},
   };
   for (const Fall& fall : faelle)
@@ -252,6 +254,16 @@ TEST(KlartextLesen, ErkenntUtf8SonstWindows1252UndJedesZeilenende) {
       {"\xef\xbb\xbf\xe4", {QStringLiteral("ï»¿ä")}},
       {"\xc3", {QStringLiteral("Ã")}},
       {QByteArray("a\0b\n\0", 5), {"ab", ""}},
+      {QByteArray("\xff\xfe"
+                  "a\0\r\0\n\0\xe4\0\n\0",
+                  10),
+       {"a", QStringLiteral("ä")}},
+      {QByteArray("\xfe\xff\0a\0\r\0b\xd8\x3d\xde\x00", 12), {"a", QStringLiteral("b😀")}},
+      {QByteArray("\xff\xfe"
+                  "a\0b",
+                  5),
+       {QStringLiteral("a\uFFFD")}},
+      {"\xff\xfe", {}},
   };
   for (const Fall& fall : faelle) {
     const auto gelesen = KlartextLesen(fall.daten, kGrund);

@@ -61,7 +61,8 @@ namespace {
 
 // Öffnet ein echtes Meldungsfenster und lässt `handeln` darin wirken, sobald es sichtbar ist.
 Knopf ZeigeEchtesFenster(Meldungsart art, std::vector<Knopf> knoepfe,
-                         const std::function<void(QMessageBox&)>& handeln) {
+                         const std::function<void(QMessageBox&)>& handeln,
+                         const QString& text = QStringLiteral("Frage?")) {
   bool gehandelt = false;
   QTimer::singleShot(0, [&] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -70,7 +71,7 @@ Knopf ZeigeEchtesFenster(Meldungsart art, std::vector<Knopf> knoepfe,
     handeln(*box);
   });
   QtOberflaeche qt;
-  const Knopf knopf = qt.Meldung(QStringLiteral("Frage?"), art, knoepfe);
+  const Knopf knopf = qt.Meldung(text, art, knoepfe);
   EXPECT_TRUE(gehandelt);
   return knopf;
 }
@@ -133,4 +134,21 @@ TEST(EchteMeldungsfenster, EscapeUndSchliessenWaehlenNein) {
   EXPECT_EQ(ZeigeEchtesFenster(Meldungsart::Fehler, {Knopf::OK},
                                [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }),
             Knopf::OK);
+}
+
+// Namen und Texte aus Dateien sind reiner Text, auch wenn sie wie HTML aussehen.
+TEST(EchteMeldungsfenster, TextErscheintWieErIst) {
+  const QString name = QStringLiteral(
+      "Datei <b>fett</b>&amp;<img src=x>.Zrk kann nicht "
+      "geöffnet werden.");
+  for (const Meldungsart art :
+       {Meldungsart::Fehler, Meldungsart::Warnung, Meldungsart::Bestaetigung})
+    ZeigeEchtesFenster(
+        art, {Knopf::OK},
+        [&](QMessageBox& box) {
+          EXPECT_EQ(box.textFormat(), Qt::PlainText);
+          EXPECT_EQ(box.text(), name);
+          box.close();
+        },
+        name);
 }

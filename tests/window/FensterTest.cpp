@@ -6,6 +6,7 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
@@ -169,6 +170,18 @@ TEST_F(Fenster, BeschriftungenStehenFarbigAufSchwarz) {
   EXPECT_TRUE(EnthaeltFarbe(bild, zirkade->LabelOben->geometry(), clBlue));
   EXPECT_TRUE(EnthaeltFarbe(bild, zirkade->EditZaehler->geometry(), clGreen));
   EXPECT_TRUE(EnthaeltFarbe(bild, zirkade->EditNenner->geometry(), clRed));
+}
+
+// Die Beschriftung des Ergebnisses kann aus einer Datei kommen; keine deutet HTML.
+TEST_F(Fenster, BeschriftungenSindReinerText) {
+  const QList<QLabel*> beschriftungen = zirkade->findChildren<QLabel*>();
+  ASSERT_FALSE(beschriftungen.isEmpty());
+  for (const QLabel* beschriftung : beschriftungen)
+    EXPECT_EQ(beschriftung->textFormat(), Qt::PlainText)
+        << beschriftung->objectName().toStdString();
+  zirkade->LabelErg->SetzeCaption(QStringLiteral("<b>fett</b>\r<i>schief</i>"));
+  EXPECT_EQ(zirkade->LabelErg->text(), QStringLiteral("<b>fett</b>\n<i>schief</i>"));
+  EXPECT_EQ(zirkade->LabelErg->textFormat(), Qt::PlainText);
 }
 
 TEST_F(Fenster, ErgebnisWaechstMitZweizeiligemText) {
