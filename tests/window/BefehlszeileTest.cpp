@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+
 #include <memory>
 #include <optional>
 #include <vector>
@@ -379,6 +381,10 @@ class Startdatei : public ::testing::Test {
     ASSERT_TRUE(text.open(QIODevice::WriteOnly));
     text.write("5:7=0,714285\nerste\nzweite\n");
     ASSERT_TRUE(QDir(ordner.path()).mkdir(QStringLiteral("ordner.Zrk")));
+    // Eine Pipe ohne Schreiber: wer sie blockierend öffnete, hinge für immer.
+    ASSERT_EQ(
+        ::mkfifo(QFile::encodeName(ordner.filePath(QStringLiteral("pipe.Zrk"))).constData(), 0600),
+        0);
     oberflaeche.meldungen.clear();
   }
   void TearDown() override {
@@ -414,6 +420,8 @@ TEST_F(Startdatei, OeffnetWieOeffnenNachDemDialog) {
       {QStringLiteral("./text.Zrk"), QStringLiteral("5"), QStringLiteral("7")},
       {QStringLiteral("fehlt.Zrk"), {}, {}},
       {QStringLiteral("ordner.Zrk"), {}, {}},
+      {QStringLiteral("pipe.Zrk"), {}, {}},
+      {QStringLiteral("/dev/zero"), {}, {}},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.argument.toStdString());
