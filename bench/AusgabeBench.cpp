@@ -6,7 +6,7 @@
 #include <QScrollBar>
 #include <QString>
 
-#include "platform/Ausgabe.h"
+#include "Ausgabe.h"
 
 namespace {
 

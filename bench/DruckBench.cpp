@@ -5,9 +5,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include "hilfen/Testoberflaeche.h"
-#include "platform/QtDrucker.h"
-#include "window/Zirkaden.h"
+#include "QtDrucker.h"
+#include "Testoberflaeche.h"
+#include "Zirkaden.h"
 
 // Drucken des Ergebnisses von 1:999983 (rund 13000 angezeigte Zeilen), mit Qts PDF-Ausgabe an
 // Stelle des Druckers: vom Menübefehl bis zur fertigen Datei.

@@ -6,9 +6,9 @@
 #include <QTemporaryDir>
 #include <functional>
 
-#include "documents/RichText.h"
-#include "hilfen/Testoberflaeche.h"
-#include "window/Zirkaden.h"
+#include "RichText.h"
+#include "Testoberflaeche.h"
+#include "Zirkaden.h"
 
 // Speichern und Öffnen des Ergebnisses 1:999983 (eine Zeile mit 999982 Ziffern Zirkade), je
 // als ganzer Befehl mit beantwortetem Dialog bis zum ersten Zeichnen des Ausgabefelds. Der

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "computation/Langdivision.h"
-#include "platform/Arithmetik.h"
-#include "window/Zirkaden.h"
+#include "Arithmetik.h"
+#include "Langdivision.h"
+#include "Zirkaden.h"
 
 // Die Langdivision für 1:999983 (999982 Ziffern Zirkade): ungeprüft als Untergrenze, geprüft
 // wie im Programm und als ganzer Befehl bis zum ersten Zeichnen des Ausgabefelds.

@@ -5,8 +5,8 @@
 #include <QFont>
 #include <memory>
 
-#include "platform/Ausgabe.h"
-#include "window/Zirkaden.h"
+#include "Ausgabe.h"
+#include "Zirkaden.h"
 
 // Ein Bildschirmleser liest das Ergebnis Zeile für Zeile, wie es angezeigt wird, und fragt am
 // Anfang jeder Zeile nach der Farbe. Maßstab ist Referenz/999983 in RechnenBench.cpp.

@@ -1,4 +1,4 @@
-#include "computation/Langdivision.h"
+#include "Langdivision.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Arithmetik.h"
+#include "Arithmetik.h"
 
 // Die schriftliche Division eines Bruchs mit Erkennung der Zirkade, ganz ohne Widgets.
 namespace rechnen {

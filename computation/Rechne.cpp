@@ -1,27 +1,68 @@
-#include "computation/Rechnung.h"
-#include "platform/Farben.h"
-#include "platform/Oberflaeche.h"
-#include "window/Zirkaden.h"
+#include "Rechne.h"
 
-// Laufzeitfehler beenden den Befehl; was bis dahin geändert wurde, bleibt geändert.
-void TZirkade::RechneClick(QObject*) {
-  using namespace plattform;
+#include "Ausgangstexte.h"
+#include "Farben.h"
+#include "Langdivision.h"
 
-  const rechnen::Rechnung rechnung =
-      rechnen::Rechnen(EditZaehler->text(), EditNenner->text(), RestStelle, [this] {
-        Ausgabe->Leeren();
-        Ausgabe->SetzeSchreibfarbe(clBlack);
-      });
-  if (!rechnung.benutzerfehler.isEmpty()) {
-    Meldung(rechnung.benutzerfehler, Meldungsart::Fehler, {Knopf::OK});
-    return;
-  }
+namespace rechnen {
 
-  LabelErg->SetzeCaption(rechnung.beschriftung);
-  for (const QString& absatz : rechnung.absaetze) Ausgabe->ZeileAnhaengen(absatz);
-  if (rechnung.blauLaenge > 0) {
-    Ausgabe->Markiere(rechnung.blauAb, rechnung.blauLaenge);
-    Ausgabe->SetzeAuswahlfarbe(clBlue);
-    Ausgabe->SetzeCursor(0);
-  }
+using plattform::Minus;
+using plattform::Plus;
+
+std::optional<QString> FehlendeZahl(const QString& zaehler, const QString& nenner) {
+  if (zaehler.isEmpty()) return QStringLiteral("Der Zähler ist undefiniert!");
+  if (nenner.isEmpty()) return QStringLiteral("Der Nenner ist undefiniert!");
+  return std::nullopt;
 }
+
+Bruch BruchDerFelder(const QString& zaehler, const QString& nenner) {
+  const int32_t Z = plattform::StrToInt(zaehler);
+  const int32_t N = plattform::StrToInt(nenner);
+  return {Z, N};
+}
+
+void TabelleVorbereiten(plattform::Ganzzahltabelle& RestStelle, int32_t N) {
+  // Ein Nenner aus einer Datei kann jede 32-Bit-Zahl sein; mehr Einträge braucht keine Rechnung.
+  RestStelle.SetzeLaengeUndNulle(Tabellenlaenge(N));
+}
+
+void AusgabeVorbereiten(plattform::Ausgabefeld& ausgabe) {
+  ausgabe.Leeren();
+  ausgabe.SetzeSchreibfarbe(plattform::clBlack);
+}
+
+Rechenergebnis Rechne(const Bruch& bruch, plattform::Ganzzahltabelle& RestStelle) {
+  const Entwicklung entwicklung = Langdivision(bruch.Z, bruch.N, RestStelle);
+  Rechenergebnis ergebnis;
+  ergebnis.Zeilen.push_back(QString::fromLatin1(entwicklung.Ergebniszeile));
+  switch (entwicklung.Ausgang) {
+    case Ausgangsart::Abbrechend:
+      ergebnis.Caption = AbbrechendText(entwicklung.Laenge);
+      ergebnis.Zeilen.push_back(ergebnis.Caption);
+      break;
+    case Ausgangsart::Periodisch: {
+      const QString laenge = ZirkadenlaengeText(entwicklung.L);
+      const QString lage = ZirkadenlageText(entwicklung.s, entwicklung.e);
+      ergebnis.Caption = laenge + u'\r' + lage;
+      ergebnis.Zeilen.push_back(laenge);
+      ergebnis.Zeilen.push_back(lage);
+      ergebnis.BlauAnfang = Plus(entwicklung.P, Minus(entwicklung.s, 1));
+      ergebnis.BlauLaenge = entwicklung.L;
+      break;
+    }
+    case Ausgangsart::SchrankeErreicht:
+      ergebnis.Caption = SchrankeText();
+      break;
+  }
+  return ergebnis;
+}
+
+void ErgebnisSchreiben(const Rechenergebnis& ergebnis, plattform::Ausgabefeld& ausgabe) {
+  for (const QString& zeile : ergebnis.Zeilen) ausgabe.ZeileAnhaengen(zeile);
+  if (ergebnis.BlauLaenge == 0) return;
+  ausgabe.Markiere(ergebnis.BlauAnfang, ergebnis.BlauLaenge);
+  ausgabe.SetzeAuswahlfarbe(plattform::clBlue);
+  ausgabe.SetzeCursor(0);
+}
+
+}  // namespace rechnen

@@ -1,12 +1,12 @@
-#include "documents/Ergebnisdatei.h"
+#include "Ergebnisdatei.h"
 
 #include <optional>
 
-#include "documents/RichText.h"
-#include "platform/Dateien.h"
-#include "platform/Laufzeitfehler.h"
-#include "platform/Oberflaeche.h"
-#include "window/Zirkaden.h"
+#include "Ausgangstexte.h"
+#include "Dateien.h"
+#include "Farben.h"
+#include "Laufzeitfehler.h"
+#include "RichText.h"
 
 namespace dokumente {
 
@@ -49,11 +49,6 @@ std::vector<plattform::Absatz> ErgebnisdateiLesen(const QString& name,
   return DokumentLesen(GanzeDateiLesen(name), grundfarbe);
 }
 
-bool IstEinzeiligeBeschriftung(const QString& zeile) {
-  return zeile.startsWith(QStringLiteral("abbrechender Dezimalbruch der Länge ")) ||
-         zeile.startsWith(QStringLiteral("Noch keine Zirkade entdeckt!"));
-}
-
 QString BeschriftungAbtrennen(std::vector<plattform::Absatz>& absaetze) {
   const auto letzteNehmen = [&absaetze] {
     if (absaetze.empty()) return QString();
@@ -61,7 +56,8 @@ QString BeschriftungAbtrennen(std::vector<plattform::Absatz>& absaetze) {
     absaetze.pop_back();
     return text;
   };
-  if (!absaetze.empty() && IstEinzeiligeBeschriftung(absaetze.back().text)) return letzteNehmen();
+  if (!absaetze.empty() && rechnen::IstEinzeiligeBeschriftung(absaetze.back().text))
+    return letzteNehmen();
   const QString letzte = letzteNehmen();
   const QString vorletzte = letzteNehmen();
   return vorletzte + u'\r' + letzte;
@@ -76,91 +72,42 @@ Zahlentexte ZahlenDerErgebniszeile(const QString& zeile) {
   return {kopf.left(doppelpunkt), kopf.mid(doppelpunkt + 1)};
 }
 
-}  // namespace dokumente
+plattform::Dateidialog Speicherdialog() {
+  return plattform::Dateidialog{Dateifilter(), QStringLiteral("Zrk"), true};
+}
 
-namespace {
-
-// Nimmt beim Verlassen des Bereichs die Zeilen wieder weg, die danach angehängt wurden, auch
-// wenn ein Laufzeitfehler den Befehl beendet.
-class AngehaengteZeilenLoeschen {
- public:
-  explicit AngehaengteZeilenLoeschen(plattform::TAusgabe& ausgabe)
-      : ausgabe_(ausgabe), vorher_(Absatzzahl()) {}
-  AngehaengteZeilenLoeschen(const AngehaengteZeilenLoeschen&) = delete;
-  AngehaengteZeilenLoeschen& operator=(const AngehaengteZeilenLoeschen&) = delete;
-
-  ~AngehaengteZeilenLoeschen() {
-    // Ein Destruktor darf nicht werfen; fehlt selbst dafür der Speicher, bleibt der Inhalt
-    // eben, wie er ist, statt dass das Programm endet.
-    try {
-      // Die angehängten Absätze ganz und auf einmal: Zeile um Zeile bräche eine lange
-      // Beschriftung nach jeder gelöschten Zeile neu um. Die Absätze davor bleiben unberührt,
-      // samt Umbruch, Auswahl und Bildlauf.
-      ausgabe_.AbsaetzeAbschneiden(vorher_);
-    } catch (...) {
-    }
-  }
-
- private:
-  std::size_t Absatzzahl() const { return ausgabe_.Inhalt().Absaetze().size(); }
-
-  plattform::TAusgabe& ausgabe_;
-  const std::size_t vorher_;
-};
-
-}  // namespace
-
-void TZirkade::SpeichernClick(QObject*) {
-  using namespace plattform;
-
-  if (Ausgabe->Zeilenzahl() == 0) {
-    Meldung(QStringLiteral("Keine Daten!"), Meldungsart::Bestaetigung, {Knopf::OK});
-    return;
-  }
-
-  DateiSpeichern = Dateidialog{dokumente::Dateifilter(), QStringLiteral("Zrk"), true};
-
-  // Was hier angehängt wird, nimmt das Ende des Befehls wieder weg, was auch geschieht.
-  const AngehaengteZeilenLoeschen beschriftungWegnehmen(*Ausgabe);
+BeschriftungAngehaengt::BeschriftungAngehaengt(plattform::Ausgabefeld& ausgabe,
+                                               const QString& caption)
+    : ausgabe_(ausgabe), vorher_(Absatzzahl()) {
   // Die Beschriftung ist schwarz, gleich in welcher Farbe zuletzt geschrieben wurde.
-  Ausgabe->ZeileAnhaengen(LabelErg->Caption(), clBlack);
-
-  const std::optional<QString> datei = AktuelleOberflaeche().DateiZumSpeichern(DateiSpeichern);
-  if (!datei) {
-    Meldung(QStringLiteral("Die Datei wurde nicht gespeichert!"), Meldungsart::Warnung,
-            {Knopf::OK});
-    return;
-  }
-  dokumente::ErgebnisdateiSchreiben(*datei, Ausgabe->Inhalt().Absaetze(),
-                                    Ausgabe->AngabenDerSchrift());
+  ausgabe_.ZeileAnhaengen(caption, plattform::clBlack);
 }
 
-void TZirkade::LadenClick(QObject*) {
-  using namespace plattform;
-
-  DateiLesen.filter = dokumente::Dateifilter();
-
-  const std::optional<QString> datei = AktuelleOberflaeche().DateiZumOeffnen(DateiLesen);
-  if (!datei) {
-    Meldung(QStringLiteral("Es wurde keine Datei gewählt!"), Meldungsart::Fehler, {Knopf::OK});
-    return;
+BeschriftungAngehaengt::~BeschriftungAngehaengt() {
+  // Ein Destruktor darf nicht werfen; fehlt selbst dafür der Speicher, bleibt der Inhalt
+  // eben, wie er ist, statt dass das Programm endet.
+  try {
+    // Die angehängten Absätze ganz und auf einmal: Zeile um Zeile bräche eine lange
+    // Beschriftung nach jeder gelöschten Zeile neu um. Die Absätze davor bleiben unberührt,
+    // samt Umbruch, Auswahl und Bildlauf.
+    ausgabe_.AbsaetzeAbschneiden(vorher_);
+  } catch (...) {
   }
-  DateiLaden(*datei);
 }
 
-void TZirkade::DateiLaden(const QString& datei) {
-  using namespace plattform;
+void ErgebnisSpeichern(const QString& name, const plattform::Ausgabefeld& ausgabe) {
+  ErgebnisdateiSchreiben(name, ausgabe.Inhalt().Absaetze(), ausgabe.AngabenDerSchrift());
+}
 
-  // Erst die ganze Datei lesen und deuten: misslingt das, hat sich nichts geändert.
-  std::vector<Absatz> absaetze = dokumente::ErgebnisdateiLesen(datei, Ausgabe->Grundfarbe());
-
+GeoeffnetesErgebnis ErgebnisOeffnen(const QString& name, plattform::Ausgabefeld& ausgabe) {
+  std::vector<plattform::Absatz> absaetze = ErgebnisdateiLesen(name, ausgabe.Grundfarbe());
   // Die Beschriftung steht am Ende: eine Zeile bei abbrechendem Ergebnis oder erreichter
   // Schranke, sonst zwei. Sie kommt ins Etikett und nicht ins Ausgabefeld.
-  const QString beschriftung = dokumente::BeschriftungAbtrennen(absaetze);
-  Ausgabe->ErsetzeInhalt(std::move(absaetze));
-  LabelErg->SetzeCaption(beschriftung);
-
-  const dokumente::Zahlentexte zahlen = dokumente::ZahlenDerErgebniszeile(Ausgabe->Zeile(0));
-  EditZaehler->setText(zahlen.zaehler);
-  EditNenner->setText(zahlen.nenner);
+  GeoeffnetesErgebnis ergebnis;
+  ergebnis.caption = BeschriftungAbtrennen(absaetze);
+  ausgabe.ErsetzeInhalt(std::move(absaetze));
+  ergebnis.zahlen = ZahlenDerErgebniszeile(ausgabe.Zeile(0));
+  return ergebnis;
 }
+
+}  // namespace dokumente

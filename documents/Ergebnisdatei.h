@@ -2,11 +2,14 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cstddef>
 #include <vector>
 
-#include "platform/AusgabeInhalt.h"
-#include "platform/Farben.h"
-#include "platform/Schriftangaben.h"
+#include "AusgabeInhalt.h"
+#include "Ausgabefeld.h"
+#include "Farben.h"
+#include "Oberflaeche.h"
+#include "Schriftangaben.h"
 
 // Die Bausteine der Befehle Speichern und Öffnen, ohne Fenster.
 namespace dokumente {
@@ -34,9 +37,6 @@ QByteArray GanzeDateiLesen(const QString& name);
 // Fenster sich ändert.
 std::vector<plattform::Absatz> ErgebnisdateiLesen(const QString& name, plattform::Farbe grundfarbe);
 
-// Ist das der Text einer einzeiligen Beschriftung (abbrechend oder Schranke erreicht)?
-bool IstEinzeiligeBeschriftung(const QString& zeile);
-
 // Nimmt die Beschriftung vom Ende der Absätze und gibt sie zurück: den letzten Absatz allein,
 // wenn er eine einzeilige Beschriftung ist, sonst die letzten beiden, verbunden durch ein CR.
 // Fehlende Absätze gelten als leerer Text.
@@ -49,5 +49,40 @@ struct Zahlentexte {
   friend bool operator==(const Zahlentexte&, const Zahlentexte&) = default;
 };
 Zahlentexte ZahlenDerErgebniszeile(const QString& zeile);
+
+// Die Schritte der Befehle, auf dem Ausgabefeld ohne sein Widget.
+
+// Der Speichern-Dialog: der Dateityp, die Endung "Zrk" und die Frage vor dem Überschreiben.
+plattform::Dateidialog Speicherdialog();
+
+// Hängt die Beschriftung als weitere Zeile (bei zwei Zeilen zwei Absätze) an das Ausgabefeld
+// und nimmt sie beim Verlassen des Bereichs wieder weg, auch wenn ein Laufzeitfehler den Befehl
+// beendet; das Feld zeigt danach, was es vorher zeigte.
+class BeschriftungAngehaengt {
+ public:
+  BeschriftungAngehaengt(plattform::Ausgabefeld& ausgabe, const QString& caption);
+  ~BeschriftungAngehaengt();
+  BeschriftungAngehaengt(const BeschriftungAngehaengt&) = delete;
+  BeschriftungAngehaengt& operator=(const BeschriftungAngehaengt&) = delete;
+
+ private:
+  std::size_t Absatzzahl() const { return ausgabe_.Inhalt().Absaetze().size(); }
+
+  plattform::Ausgabefeld& ausgabe_;
+  const std::size_t vorher_;
+};
+
+// Schreibt den ganzen Inhalt des Ausgabefelds mit seiner Schrift als RTF in die Datei.
+void ErgebnisSpeichern(const QString& name, const plattform::Ausgabefeld& ausgabe);
+
+// Was Öffnen außerhalb des Ausgabefelds wiederherstellt.
+struct GeoeffnetesErgebnis {
+  QString caption;
+  Zahlentexte zahlen;
+};
+
+// Liest die Datei ganz, bevor sich etwas ändert; dann ersetzt ihr Inhalt ohne die Beschriftung
+// den des Ausgabefelds. Die Zahlen stammen aus dessen erster Zeile.
+GeoeffnetesErgebnis ErgebnisOeffnen(const QString& name, plattform::Ausgabefeld& ausgabe);
 
 }  // namespace dokumente

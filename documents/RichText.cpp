@@ -1,4 +1,4 @@
-#include "documents/RichText.h"
+#include "RichText.h"
 
 #include <QHash>
 #include <QStringDecoder>
@@ -10,7 +10,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/Laufzeitfehler.h"
+#include "Laufzeitfehler.h"
 
 namespace dokumente {
 

@@ -6,9 +6,9 @@
 #include <cstddef>
 #include <vector>
 
-#include "platform/AusgabeInhalt.h"
-#include "platform/Farben.h"
-#include "platform/Schriftangaben.h"
+#include "AusgabeInhalt.h"
+#include "Farben.h"
+#include "Schriftangaben.h"
 
 // Zwischen den Bytes einer Ergebnisdatei im Rich Text Format und dem Inhalt des Ausgabefelds.
 // Kein Widget: Tests und der Fuzzer rufen das direkt auf.

@@ -1,9 +1,9 @@
-#include "documents/Seitenbild.h"
+#include "Seitenbild.h"
 
 #include <algorithm>
 #include <limits>
 
-#include "platform/Laufzeitfehler.h"
+#include "Laufzeitfehler.h"
 
 namespace ausdruck {
 

@@ -7,15 +7,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ziel=build-fuzz
 mkdir -p "$ziel/korpus" "$ziel/funde"
-if [[ ! -x "$ziel/rtf_fuzz" || -n "$(find documents/RichText.* platform/AusgabeInhalt.* \
-      platform/Laufzeitfehler.* tests/documents/RtfLeserFuzz.cpp tests/documents/Leserpruefung.h \
-      -newer "$ziel/rtf_fuzz")" ]]; then
-  # shellcheck disable=SC2046
-  clang++ -std=c++20 -g -O1 -fPIC -fsanitize=fuzzer,address,undefined \
-    -fno-sanitize-recover=undefined -I. $(pkg-config --cflags Qt6Core Qt6Gui) \
-    tests/documents/RtfLeserFuzz.cpp documents/RichText.cpp platform/AusgabeInhalt.cpp \
-    platform/Laufzeitfehler.cpp $(pkg-config --libs Qt6Core Qt6Gui) -o "$ziel/rtf_fuzz"
-fi
-exec "$ziel/rtf_fuzz" -max_total_time="${1:-600}" -max_len=16384 -timeout=10 -rss_limit_mb=2048 \
+# Das Ziel rtf_fuzz gibt es nur mit ZIRKADEN_FUZZER; CMake baut nur neu, was sich geändert hat.
+cmake -S . -B "$ziel" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DBUILD_TESTING=ON -DZIRKADEN_FUZZER=ON -DZIRKADEN_WERROR=ON >/dev/null
+cmake --build "$ziel" --target rtf_fuzz -j"$(nproc)"
+programm=$ziel/tests/documents/rtf_fuzz
+exec "$programm" -max_total_time="${1:-600}" -max_len=16384 -timeout=10 -rss_limit_mb=2048 \
   -dict=tests/documents/rtf.dict -artifact_prefix="$ziel/funde/" -print_final_stats=1 \
   "$ziel/korpus" tests/documents/korpus

@@ -1,13 +1,16 @@
-#include "window/Befehlszeile.h"
+#include "Befehlszeile.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QRegularExpression>
 #include <exception>
+#include <optional>
+#include <vector>
 
-#include "computation/Rechnung.h"
-#include "platform/Arithmetik.h"
-#include "platform/Befehl.h"
+#include "Arithmetik.h"
+#include "AusgabeInhalt.h"
+#include "Befehl.h"
+#include "Rechne.h"
 
 namespace fenster {
 
@@ -69,17 +72,33 @@ QString ParserfehlerAufDeutsch(const QCommandLineParser& parser, const QStringLi
   return QStringLiteral("die Befehlszeile lässt sich nicht deuten");
 }
 
+// Die Zeilen, die Speichern in die Datei schreibt: die des Ausgabefelds, dann die der
+// Beschriftung, geteilt wie beim Anhängen ans Ausgabefeld.
+std::vector<QString> ZeilenWieGespeichert(const rechnen::Rechenergebnis& ergebnis) {
+  std::vector<QString> zeilen = ergebnis.Zeilen;
+  const QString& beschriftung = ergebnis.Caption;
+  const qsizetype rest = plattform::AnZeilenendenTeilen(
+      beschriftung,
+      [&](qsizetype von, qsizetype bis) { zeilen.push_back(beschriftung.mid(von, bis - von)); });
+  zeilen.push_back(beschriftung.mid(rest));
+  return zeilen;
+}
+
 }  // namespace
 
 Rechenausgabe OhneFensterRechnen(const QString& zaehlertext, const QString& nennertext) {
   Rechenausgabe ausgabe;
   QString fehler;
   try {
-    plattform::Ganzzahltabelle tabelle;
-    const rechnen::Rechnung rechnung = rechnen::Rechnen(zaehlertext, nennertext, tabelle);
-    fehler = rechnung.benutzerfehler;
-    if (fehler.isEmpty()) {
-      for (const QString& zeile : rechnen::ZeilenWieGespeichert(rechnung)) {
+    if (const std::optional<QString> fehlt = rechnen::FehlendeZahl(zaehlertext, nennertext)) {
+      fehler = *fehlt;
+    } else {
+      // Dieselben Schritte wie RechneClick, nur ohne Ausgabefeld.
+      const rechnen::Bruch bruch = rechnen::BruchDerFelder(zaehlertext, nennertext);
+      plattform::Ganzzahltabelle tabelle;
+      rechnen::TabelleVorbereiten(tabelle, bruch.N);
+      const rechnen::Rechenergebnis ergebnis = rechnen::Rechne(bruch, tabelle);
+      for (const QString& zeile : ZeilenWieGespeichert(ergebnis)) {
         ausgabe.standardausgabe += zeile.toUtf8();
         ausgabe.standardausgabe += '\n';
       }

@@ -1,11 +1,12 @@
-#include "window/Programmstart.h"
+#include "Programmstart.h"
 
 #include <QFont>
 #include <QLibraryInfo>
 #include <QScreen>
 #include <QTranslator>
 
-#include "platform/Bildschirmflaeche.h"
+#include "Bildschirmflaeche.h"
+#include "QtOberflaeche.h"
 
 // Die Symbole liegen in der statischen Bibliothek; ohne diesen Aufruf ließe der Linker sie weg.
 static void SymboleEinbinden() { Q_INIT_RESOURCE(Symbole); }
@@ -33,6 +34,7 @@ bool QtUebersetzungLaden(QApplication& anwendung) {
 }
 
 void AnwendungEinrichten(QApplication& anwendung) {
+  plattform::QtOberflaecheEinrichten();
   // Der Anzeigename folgt daraus. Ausdrücklich gesetzt, hängte Qt ihn unter X11 an jeden
   // Fenstertitel an ("... — Zirkaden"), auch an die der Meldungen.
   QApplication::setApplicationName(QStringLiteral("Zirkaden"));

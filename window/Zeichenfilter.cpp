@@ -1,4 +1,4 @@
-#include "window/Zeichenfilter.h"
+#include "Zeichenfilter.h"
 
 #include <QInputMethodEvent>
 

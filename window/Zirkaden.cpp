@@ -1,14 +1,18 @@
-#include "window/Zirkaden.h"
+#include "Zirkaden.h"
 
 #include <QFileInfo>
 #include <QLayout>
 #include <QPalette>
 
-#include "platform/Befehl.h"
-#include "platform/Farben.h"
-#include "window/Programmstart.h"
-#include "window/Zeichenfilter.h"
-#include "window/Zugriffstasten.h"
+#include "Ausdruck.h"
+#include "Ausgangstexte.h"
+#include "Befehl.h"
+#include "Ergebnisdatei.h"
+#include "Farben.h"
+#include "Programmstart.h"
+#include "Rechne.h"
+#include "Zeichenfilter.h"
+#include "Zugriffstasten.h"
 
 plattform::Ganzzahltabelle RestStelle;
 
@@ -65,7 +69,7 @@ TZirkade::TZirkade(QWidget* eltern) : QMainWindow(eltern) {
   Beschriften(LabelZaehler, {46, 12, 47, 19}, arial, plattform::clGreen);
   LabelNenner = new plattform::TBeschriftung(QStringLiteral("Nenner"), flaeche);
   Beschriften(LabelNenner, {38, 60, 56, 19}, arial, plattform::clRed);
-  LabelErg = new plattform::TBeschriftung(QStringLiteral("Ergebnis"), flaeche);
+  LabelErg = new plattform::TBeschriftung(rechnen::AnfangsCaption(), flaeche);
   Beschriften(LabelErg, {16, 224, 69, 19}, arial, plattform::clYellow);
   LabelOben = new plattform::TBeschriftung(QStringLiteral("nur für Mathe A - Kurs"), flaeche);
   Beschriften(LabelOben, {324, 16, 224, 24}, Schrift(QStringLiteral("Kids"), 19),
@@ -134,6 +138,74 @@ void TZirkade::BefehlVerbinden(QAction* menuepunkt, void (TZirkade::*befehl)(QOb
 
 void TZirkade::EditZaehlerKeyPress(QObject*, QChar& Key) {
   if (Key != QChar(8) && (Key < u'0' || Key > u'9')) Key = QChar(0);
+}
+
+// Die Befehle lesen sich wie ihre Schritte; die Arbeit tun computation/ und documents/.
+// Laufzeitfehler beenden einen Befehl; was bis dahin geändert wurde, bleibt geändert.
+void TZirkade::RechneClick(QObject*) {
+  using namespace plattform;
+  const QString zaehler = EditZaehler->text();
+  const QString nenner = EditNenner->text();
+  if (const std::optional<QString> fehlt = rechnen::FehlendeZahl(zaehler, nenner)) {
+    Meldung(*fehlt, Meldungsart::Fehler, {Knopf::OK});
+    return;
+  }
+  const rechnen::Bruch bruch = rechnen::BruchDerFelder(zaehler, nenner);
+  rechnen::TabelleVorbereiten(RestStelle, bruch.N);
+  rechnen::AusgabeVorbereiten(*Ausgabe);
+  const rechnen::Rechenergebnis ergebnis = rechnen::Rechne(bruch, RestStelle);
+  rechnen::ErgebnisSchreiben(ergebnis, *Ausgabe);
+  LabelErg->SetzeCaption(ergebnis.Caption);
+}
+
+void TZirkade::SpeichernClick(QObject*) {
+  using namespace plattform;
+  if (Ausgabe->Zeilenzahl() == 0) {
+    Meldung(QStringLiteral("Keine Daten!"), Meldungsart::Bestaetigung, {Knopf::OK});
+    return;
+  }
+  DateiSpeichern = dokumente::Speicherdialog();
+  // Was hier angehängt wird, nimmt das Ende des Befehls wieder weg, was auch geschieht.
+  const dokumente::BeschriftungAngehaengt beschriftung(*Ausgabe, LabelErg->Caption());
+  const std::optional<QString> datei = AktuelleOberflaeche().DateiZumSpeichern(DateiSpeichern);
+  if (!datei) {
+    Meldung(QStringLiteral("Die Datei wurde nicht gespeichert!"), Meldungsart::Warnung,
+            {Knopf::OK});
+    return;
+  }
+  dokumente::ErgebnisSpeichern(*datei, *Ausgabe);
+}
+
+void TZirkade::LadenClick(QObject*) {
+  using namespace plattform;
+  DateiLesen.filter = dokumente::Dateifilter();
+  const std::optional<QString> datei = AktuelleOberflaeche().DateiZumOeffnen(DateiLesen);
+  if (!datei) {
+    Meldung(QStringLiteral("Es wurde keine Datei gewählt!"), Meldungsart::Fehler, {Knopf::OK});
+    return;
+  }
+  DateiLaden(*datei);
+}
+
+void TZirkade::DateiLaden(const QString& datei) {
+  const dokumente::GeoeffnetesErgebnis ergebnis = dokumente::ErgebnisOeffnen(datei, *Ausgabe);
+  LabelErg->SetzeCaption(ergebnis.caption);
+  EditZaehler->setText(ergebnis.zahlen.zaehler);
+  EditNenner->setText(ergebnis.zahlen.nenner);
+}
+
+void TZirkade::DruckenClick(QObject*) {
+  using namespace plattform;
+  if (Ausgabe->Zeilenzahl() == 0) {
+    Meldung(QStringLiteral("Es gibt NICHTS zu drucken!"), Meldungsart::Fehler, {Knopf::OK});
+    return;
+  }
+  const std::unique_ptr<Drucker> drucker = AktuelleOberflaeche().Standarddrucker();
+  const ausdruck::Gedruckt gedruckt =
+      ausdruck::ErgebnisDrucken(*Ausgabe, LabelErg->Caption(), *drucker);
+  // Erst nach dem Abschicken: ein abgelehnter Auftrag meldet nur den Fehler.
+  if (gedruckt.gesetzteZeilen < gedruckt.zeilenzahl)
+    Meldung(ausdruck::SeiteZuKurz(gedruckt), Meldungsart::Information, {Knopf::OK});
 }
 
 void TZirkade::BeendenClick(QObject*) {

@@ -7,11 +7,11 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "platform/Arithmetik.h"
-#include "platform/Ausgabe.h"
-#include "platform/Beschriftung.h"
-#include "platform/Eingabefeld.h"
-#include "platform/Oberflaeche.h"
+#include "Arithmetik.h"
+#include "Ausgabe.h"
+#include "Beschriftung.h"
+#include "Eingabefeld.h"
+#include "Oberflaeche.h"
 
 // Die Tabelle der Rest-Stellen: lebt so lange wie das Programm.
 extern plattform::Ganzzahltabelle RestStelle;

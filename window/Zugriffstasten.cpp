@@ -1,4 +1,4 @@
-#include "window/Zugriffstasten.h"
+#include "Zugriffstasten.h"
 
 #include <QAction>
 #include <QApplication>

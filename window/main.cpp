@@ -3,9 +3,9 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "window/Befehlszeile.h"
-#include "window/Programmstart.h"
-#include "window/Zirkaden.h"
+#include "Befehlszeile.h"
+#include "Programmstart.h"
+#include "Zirkaden.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "computation/Langdivision.h"
+#include "Langdivision.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <tuple>
 
-#include "platform/Arithmetik.h"
+#include "Arithmetik.h"
 
 using namespace rechnen;
 using plattform::Ganzzahltabelle;

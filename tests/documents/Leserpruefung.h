@@ -3,8 +3,8 @@
 #include <QByteArrayView>
 #include <string>
 
-#include "documents/RichText.h"
-#include "platform/Laufzeitfehler.h"
+#include "Laufzeitfehler.h"
+#include "RichText.h"
 
 // Was für jede Eingabe des Lesers gelten muss: ein Ergebnis oder der Ladefehler, Farbläufe in
 // Ordnung, und was gelesen wurde, übersteht Schreiben und Wiederlesen unverändert. Leer heißt:

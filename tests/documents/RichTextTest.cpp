@@ -1,13 +1,13 @@
-#include "documents/RichText.h"
+#include "RichText.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 
+#include "Absatztexte.h"
+#include "Laufzeitfehler.h"
 #include "Leserpruefung.h"
-#include "hilfen/Absatztexte.h"
-#include "platform/Laufzeitfehler.h"
 
 using dokumente::DokumentLesen;
 using dokumente::KlartextLesen;

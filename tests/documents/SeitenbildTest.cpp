@@ -1,10 +1,10 @@
-#include "documents/Seitenbild.h"
+#include "Seitenbild.h"
 
 #include <gtest/gtest.h>
 
 #include <QStringList>
 
-#include "platform/Laufzeitfehler.h"
+#include "Laufzeitfehler.h"
 
 using ausdruck::Seitenbild;
 using ausdruck::Textstelle;

@@ -3,7 +3,7 @@
 #include <QString>
 #include <vector>
 
-#include "platform/AusgabeInhalt.h"
+#include "AusgabeInhalt.h"
 
 // Nur die Texte der Absätze, damit Tests einen Inhalt knapp mit erwarteten Zeilen vergleichen.
 inline std::vector<QString> Texte(const std::vector<plattform::Absatz>& absaetze) {

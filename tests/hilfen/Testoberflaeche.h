@@ -6,9 +6,9 @@
 #include <optional>
 #include <vector>
 
-#include "platform/Drucker.h"
-#include "platform/Laufzeitfehler.h"
-#include "platform/Oberflaeche.h"
+#include "Drucker.h"
+#include "Laufzeitfehler.h"
+#include "Oberflaeche.h"
 
 // Beantwortet Meldungen, Dateidialoge und die Frage nach dem Drucker ohne Menschen und merkt
 // sich, was gefragt wurde. Solange sie lebt, ist sie die Oberfläche des Programms.

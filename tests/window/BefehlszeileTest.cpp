@@ -11,11 +11,11 @@
 #include <optional>
 #include <vector>
 
-#include "hilfen/Absatztexte.h"
-#include "hilfen/Testoberflaeche.h"
-#include "platform/AusgabeInhalt.h"
-#include "window/Befehlszeile.h"
-#include "window/Zirkaden.h"
+#include "Absatztexte.h"
+#include "AusgabeInhalt.h"
+#include "Befehlszeile.h"
+#include "Testoberflaeche.h"
+#include "Zirkaden.h"
 
 using namespace plattform;
 using fenster::Aufrufart;

@@ -15,10 +15,10 @@
 #include <optional>
 #include <vector>
 
-#include "hilfen/Testoberflaeche.h"
-#include "platform/Farben.h"
-#include "window/Programmstart.h"
-#include "window/Zirkaden.h"
+#include "Farben.h"
+#include "Programmstart.h"
+#include "Testoberflaeche.h"
+#include "Zirkaden.h"
 
 using namespace plattform;
 

@@ -11,11 +11,11 @@
 #include <functional>
 #include <memory>
 
-#include "documents/Ergebnisdatei.h"
-#include "platform/Bildschirmflaeche.h"
-#include "platform/QtOberflaeche.h"
-#include "window/Programmstart.h"
-#include "window/Zirkaden.h"
+#include "Bildschirmflaeche.h"
+#include "Ergebnisdatei.h"
+#include "Programmstart.h"
+#include "QtOberflaeche.h"
+#include "Zirkaden.h"
 
 namespace {
 

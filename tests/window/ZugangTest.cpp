@@ -11,11 +11,11 @@
 #include <memory>
 #include <vector>
 
-#include "hilfen/Testoberflaeche.h"
-#include "platform/AusgabeZugang.h"
-#include "platform/Farben.h"
-#include "window/Programmstart.h"
-#include "window/Zirkaden.h"
+#include "AusgabeZugang.h"
+#include "Farben.h"
+#include "Programmstart.h"
+#include "Testoberflaeche.h"
+#include "Zirkaden.h"
 
 using namespace plattform;
 

@@ -1,0 +1,235 @@
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "AusgabeInhalt.h"
+#include "Ausgabefeld.h"
+#include "Farben.h"
+#include "Schriftangaben.h"
+
+class QMenu;
+
+namespace plattform {
+
+// Vorschubbreiten der Zeichen einer Schrift, einzeln nachgeschlagen: Latin-1 aus einer Tafel,
+// alles andere aus einem Zwischenspeicher. Die Schrift muss ohne Unterschneidung und ohne
+// Ligaturen setzen, damit die Summe der Einzelbreiten dem gemalten Text entspricht.
+class Zeichenbreiten {
+ public:
+  // Mit `geraet` gelten dessen Auflösung und Maße, wie beim Malen darauf.
+  explicit Zeichenbreiten(const QFont& schrift, const QPaintDevice* geraet = nullptr);
+  // Jedes Zeichen gleich breit (ein Surrogatpaar zählt als eines); für Tests des Umbruchs.
+  static Zeichenbreiten Fest(qreal breite);
+  // Breite des Zeichens an `index`; ein Surrogatpaar zählt ganz beim ersten Teil.
+  qreal Breite(const QString& text, qsizetype index) const {
+    const char16_t zeichen = text.at(index).unicode();
+    if (zeichen < latin1_.size()) return latin1_[zeichen];
+    return Seltene(text, index);
+  }
+  qreal Summe(const QString& text, qsizetype von, qsizetype bis) const;
+
+  // Breiten in Vierundsechzigsteln: sind alle zehn Ziffern ganze Vielfache davon (wie die
+  // Festkommamaße der Schriften), summieren sich Ziffernläufe genau, also auch als ganze Zahlen.
+  static constexpr qreal kRaster = 64;
+  bool ZiffernImRaster() const { return ziffernImRaster_; }
+  int64_t Ziffer64(char16_t ziffer) const { return ziffern64_[ziffer - u'0']; }
+  // Alle zehn Ziffern gleich breit (im Raster), wie in fast jeder Schrift.
+  bool ZiffernGleich() const { return ziffernGleich_; }
+
+ private:
+  Zeichenbreiten() = default;
+  void ZiffernRastern();
+  qreal Seltene(const QString& text, qsizetype index) const;
+  std::optional<QFontMetricsF> masse_;
+  qreal fest_ = 0;
+  std::array<qreal, 256> latin1_{};
+  std::array<int64_t, 10> ziffern64_{};
+  bool ziffernImRaster_ = false;
+  bool ziffernGleich_ = false;
+  mutable QHash<char32_t, qreal> weitere_;
+};
+
+// Bricht einen Absatz in einem Durchgang auf `breite` um, wie ein Rich-Text-Feld: nach dem
+// letzten Leerzeichen, das noch passt; Leerzeichen am Zeilenende dürfen über den Rand ragen.
+// Ein Wort, das allein breiter ist als die Zeile, wird an beliebiger Stelle getrennt.
+// Ergebnis: die Anfänge der Anzeigezeilen im Absatz, der erste 0, nie leer.
+std::vector<qsizetype> Umbrechen(const QString& text, const Zeichenbreiten& breiten, qreal breite);
+
+// Das schreibgeschützte Rich-Text-Ausgabefeld. Lange Zeilen werden an der Breite des Felds
+// umbrochen; "Zeilen" sind immer die angezeigten Zeilen nach dem Umbruch, eine leere letzte
+// Zeile zählt nicht. Positionen zählen Zeichen ab 0, zwischen Absätzen ein Trennzeichen.
+//
+// Jeder Absatz hat mindestens eine Anzeigezeile (ein leerer genau eine); ein geleertes Feld hat
+// keine. Der Text einer umbrochenen Zeile enthält die Leerzeichen, nach denen umbrochen wurde,
+// so dass die Zeilen eines Absatzes aneinandergehängt genau den Absatz ergeben.
+class TAusgabe : public QAbstractScrollArea, public Ausgabefeld {
+  Q_OBJECT
+
+ public:
+  explicit TAusgabe(QWidget* eltern = nullptr);
+  ~TAusgabe() override;
+
+  void Leeren() override;
+  // Farbe des ab jetzt geschriebenen Texts.
+  void SetzeSchreibfarbe(Farbe farbe) override;
+  Farbe Schreibfarbe() const { return schreibfarbe_; }
+  // Die Schriftfarbe des Felds: gilt für Text, der vor jedem SetzeSchreibfarbe geschrieben oder
+  // als reiner Text geladen wird.
+  void SetzeGrundfarbe(Farbe farbe);
+  Farbe Grundfarbe() const override { return grundfarbe_; }
+  // Hängt eine Zeile an; ein CR, LF oder CR LF darin beginnt einen neuen Absatz.
+  void ZeileAnhaengen(const QString& text) override { ZeileAnhaengen(text, schreibfarbe_); }
+  // Ebenso in `farbe`, ohne die Schreibfarbe zu ändern.
+  void ZeileAnhaengen(const QString& text, Farbe farbe) override;
+
+  int32_t Zeilenzahl() const override;
+  // Text der angezeigten Zeile; außerhalb des Bereichs der leere Text.
+  QString Zeile(int32_t index) const override;
+  // Löscht die angezeigte Zeile samt ihrem Umbruch, also alles bis zum Anfang der nächsten
+  // Zeile (ist sie die letzte ihres Absatzes, auch das Trennzeichen dahinter, und der Rest des
+  // Absatzes verbindet sich mit dem nächsten). Die letzte Zeile des Felds nimmt stattdessen das
+  // Trennzeichen davor mit. Außerhalb des Bereichs geschieht nichts.
+  void ZeileLoeschen(int32_t index) override;
+  // Behält die ersten `anzahl` Absätze und löscht alle dahinter samt dem Trennzeichen davor, in
+  // einem Schritt: Umbruch, Auswahl und Bildlauf der übrigen bleiben, wie sie waren.
+  void AbsaetzeAbschneiden(size_t anzahl) override;
+
+  // Auswahl nach Zeichenposition und Länge, auf den Inhalt gekappt; die Schreibmarke steht
+  // danach am Ende der Auswahl.
+  void Markiere(qsizetype anfang, qsizetype laenge) override;
+  void SetzeAuswahlfarbe(Farbe farbe) override;
+  // Setzt die Schreibmarke; nichts bleibt ausgewählt.
+  void SetzeCursor(qsizetype position) override;
+  qsizetype AuswahlAnfang() const;
+  qsizetype AuswahlLaenge() const;
+  qsizetype CursorPosition() const { return cursor_; }
+  QString AusgewaehlterText() const;
+  // Legt die Auswahl in die Zwischenablage, Absatzgrenzen als "\n".
+  void Kopieren() const;
+  void AllesMarkieren();
+
+  // Der ganze Inhalt, für Speichern und Laden.
+  const AusgabeInhalt& Inhalt() const override { return inhalt_; }
+  void ErsetzeInhalt(std::vector<Absatz> absaetze) override;
+
+  // Die Schrift des Felds; ihre Größe in Punkten bei 96 dpi, gerundet.
+  QFont Schrift() const { return font(); }
+  QString SchriftName() const;
+  int SchriftPunkte() const;
+  // Name, Punkte und Stil der Schrift, für Datei und Drucker.
+  Schriftangaben AngabenDerSchrift() const override;
+  // Die Schrift, mit der gemessen und gemalt wird: ohne Unterschneidung und Ligaturen.
+  QFont Zeichenschrift() const;
+
+  // Die Breite, an der umbrochen wird, auch solange das Feld nie gezeigt wurde.
+  qreal Umbruchbreite() const;
+  int32_t ErsteSichtbareZeile() const;
+  // Das Kontextmenü, wie es ein Rechtsklick zeigt (für Tests einzeln greifbar).
+  std::unique_ptr<QMenu> ErzeugeKontextmenue();
+
+  // Der Aufwand, für Tests, die zeigen, dass nichts mehrfach oder unnötig getan wird: wie viele
+  // Zeichen der Umbruch seit dem Anlegen vermessen hat, und was das letzte Malen an Farbläufen
+  // durchgegangen ist und an Zeichen gemessen hat.
+  int64_t UmbrocheneZeichen() const { return umbrocheneZeichen_; }
+  struct Malaufwand {
+    int64_t laeufe = 0;
+    int64_t zeichen = 0;
+  };
+  Malaufwand LetzterMalaufwand() const { return malaufwand_; }
+
+  // Für Hilfsmittel wie Bildschirmleser (AusgabeZugang): Lage von Positionen im umbrochenen
+  // Text, jede Abfrage logarithmisch in der Zahl der Absätze und Zeilen.
+  struct Ort {
+    size_t absatz;
+    qsizetype index;  // im Absatz; == Länge heißt: auf dem Trennzeichen dahinter
+  };
+  qsizetype Zeichenzahl() const { return Gesamtlaenge(); }
+  Ort OrtDerPosition(qsizetype position) const { return OrtBei(position); }
+  qsizetype AbsatzAnfang(size_t absatz) const { return zeichenVor_.at(absatz); }
+  // Anfang und Ende der angezeigten Zeile, in der `position` steht; das Ende liegt vor dem
+  // Trennzeichen eines Absatzendes.
+  std::pair<qsizetype, qsizetype> AnzeigezeileBei(qsizetype position) const;
+  // Das Feld des Zeichens an `position` in Koordinaten der Innenfläche (viewport).
+  QRect Zeichenfeld(qsizetype position) const;
+  // Die Position unter einem Punkt der Innenfläche.
+  qsizetype PositionAm(QPoint punkt) const;
+
+ protected:
+  void paintEvent(QPaintEvent* ereignis) override;
+  void resizeEvent(QResizeEvent* ereignis) override;
+  void changeEvent(QEvent* ereignis) override;
+  void keyPressEvent(QKeyEvent* ereignis) override;
+  void mousePressEvent(QMouseEvent* ereignis) override;
+  void mouseMoveEvent(QMouseEvent* ereignis) override;
+  void mouseReleaseEvent(QMouseEvent* ereignis) override;
+  void mouseDoubleClickEvent(QMouseEvent* ereignis) override;
+  void contextMenuEvent(QContextMenuEvent* ereignis) override;
+  void focusInEvent(QFocusEvent* ereignis) override;
+  void focusOutEvent(QFocusEvent* ereignis) override;
+  void scrollContentsBy(int dx, int dy) override;
+
+ private:
+  struct Zeilenort {
+    size_t absatz;
+    size_t zeile;  // im Absatz
+  };
+
+  // Der Umbruch ist ein Zwischenspeicher; er folgt Schrift und Breite bei jedem Zugriff.
+  void Sicherstellen() const;
+  void AllesUmbrechen() const;
+  std::vector<qsizetype> AbsatzUmbrechen(size_t absatz) const;
+  void SummenAb(size_t absatz) const;
+  void Angehaengt(size_t vorher);
+  void NachAenderung();
+
+  Zeilenort ZeileBei(int64_t zeile) const;
+  qsizetype ZeilenAnfang(const Zeilenort& ort) const;  // im Absatz
+  qsizetype ZeilenEnde(const Zeilenort& ort) const;
+  Ort OrtBei(qsizetype position) const;
+  int64_t ZeileDerPosition(qsizetype position, bool amEnde) const;
+  qsizetype Gesamtlaenge() const;
+
+  int Zeilenhoehe() const;
+  int SichtbareZeilen() const;
+  void RollbalkenAnpassen() const;
+  void ZeigeCursor();
+  qsizetype PositionBeiPunkt(QPointF punkt, bool* amEnde) const;
+  qreal XDerPosition(qsizetype position, bool amEnde) const;
+  void BewegeCursor(qsizetype position, bool erweitern, bool amEnde = false);
+  QChar ZeichenBei(qsizetype position) const;  // Absatzende als '\n'
+  qsizetype Wortanfang(qsizetype position) const;
+  qsizetype Wortende(qsizetype position) const;
+
+  AusgabeInhalt inhalt_;
+  Farbe grundfarbe_ = clBlack;
+  Farbe schreibfarbe_ = clBlack;
+  bool schreibfarbeGesetzt_ = false;
+  qsizetype anker_ = 0;
+  qsizetype cursor_ = 0;
+  // Die Schreibmarke steht am Ende ihrer Zeile statt am Anfang der nächsten (gleiche Position).
+  bool cursorAmEnde_ = false;
+  std::optional<qreal> zielX_;  // für Auf und Ab über kurze Zeilen hinweg
+
+  mutable std::optional<Zeichenbreiten> breiten_;
+  mutable qreal umbruchbreite_ = -1;
+  // Je Absatz die Anfänge seiner Anzeigezeilen.
+  mutable std::vector<std::vector<qsizetype>> umbruch_;
+  // Je Absatz seine erste Anzeigezeile und seine erste Position; ein Eintrag mehr am Ende.
+  mutable std::vector<int64_t> zeilenVor_{0};
+  mutable std::vector<qsizetype> zeichenVor_{0};
+  int randUndBalken_ = 0;
+  mutable int64_t umbrocheneZeichen_ = 0;
+  Malaufwand malaufwand_;
+};
+
+}  // namespace plattform

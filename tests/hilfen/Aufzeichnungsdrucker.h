@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <vector>
+
+#include "Drucker.h"
+
+// Ein Drucker ohne Papier: schreibt jeden Aufruf in ein Protokoll, das den Drucker überlebt.
+struct Druckprotokoll {
+  enum class Art { Beginn, Schrift, Text, Ende, Abbruch };
+  struct Eintrag {
+    Art art;
+    int x = 0;
+    int y = 0;
+    QString text;
+    friend bool operator==(const Eintrag&, const Eintrag&) = default;
+    friend void PrintTo(const Eintrag& e, std::ostream* aus) {
+      *aus << static_cast<int>(e.art) << " (" << e.x << ", " << e.y << ", \""
+           << e.text.toStdString() << "\")";
+    }
+  };
+  std::vector<Eintrag> eintraege;
+  std::vector<plattform::Schriftangaben> schriften;
+  int auftraege = 0;
+
+  // Nur die gesetzten Texte (x, y, Text) des letzten Auftrags.
+  std::vector<Eintrag> Texte() const {
+    std::vector<Eintrag> texte;
+    for (const Eintrag& e : eintraege) {
+      if (e.art == Art::Beginn) texte.clear();
+      if (e.art == Art::Text) texte.push_back(e);
+    }
+    return texte;
+  }
+  std::vector<Art> Ablauf() const {
+    std::vector<Art> arten;
+    for (const Eintrag& e : eintraege)
+      if (e.art != Art::Text) arten.push_back(e.art);
+    return arten;
+  }
+};
+
+class Aufzeichnungsdrucker : public plattform::Drucker {
+ public:
+  using Art = Druckprotokoll::Art;
+
+  Aufzeichnungsdrucker(std::shared_ptr<Druckprotokoll> protokoll, int aufloesung, int seitenhoehe)
+      : protokoll_(std::move(protokoll)), aufloesung_(aufloesung), seitenhoehe_(seitenhoehe) {}
+
+  // Wird vor jedem Aufruf gefragt; so lässt sich ein Fehler an beliebiger Stelle auslösen.
+  std::function<void(Art)> stoerung;
+
+  void BeginneAuftrag() override {
+    Stoere(Art::Beginn);
+    ++protokoll_->auftraege;
+    Merke(Art::Beginn);
+  }
+  void SetzeSchrift(const plattform::Schriftangaben& schrift) override {
+    Stoere(Art::Schrift);
+    protokoll_->schriften.push_back(schrift);
+    Merke(Art::Schrift);
+  }
+  void SchreibeText(int x, int y, const QString& text) override {
+    Stoere(Art::Text);
+    protokoll_->eintraege.push_back({Art::Text, x, y, text});
+  }
+  void BeendeAuftrag() override {
+    Stoere(Art::Ende);
+    Merke(Art::Ende);
+  }
+  void BrichAuftragAb() noexcept override { Merke(Art::Abbruch); }
+  int Seitenhoehe() const override { return seitenhoehe_; }
+  int Aufloesung() const override { return aufloesung_; }
+
+ private:
+  void Merke(Art art) noexcept { protokoll_->eintraege.push_back({art, 0, 0, {}}); }
+  void Stoere(Art art) {
+    if (stoerung) stoerung(art);
+  }
+  std::shared_ptr<Druckprotokoll> protokoll_;
+  int aufloesung_;
+  int seitenhoehe_;
+};
