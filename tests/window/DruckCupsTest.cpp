@@ -226,6 +226,16 @@ TEST_P(DruckCupsFall, DerAusdruckStehtSoAufDemPapier) {
 
   const std::vector<Gelesen> gelesen = WarteAufAusdruck(datei);
   ASSERT_FALSE(gelesen.empty()) << "kein Ausdruck in " << datei.toStdString();
+  // Der Drucker schreibt die Auflösung, die er bekommt, als PJL vor das PDF: der Auftrag fragt
+  // nie nach mehr als 600 dpi, auch wenn der Benutzer mehr gewählt hat.
+  QFile roh(datei);
+  ASSERT_TRUE(roh.open(QIODevice::ReadOnly));
+  const QByteArray ausgabe = roh.readAll();
+  ASSERT_TRUE(ausgabe.contains("@PJL SET RESOLUTION="))
+      << "keine Auflösung in " << datei.toStdString();
+  EXPECT_TRUE(ausgabe.contains("@PJL SET RESOLUTION=600\n"));
+  EXPECT_FALSE(ausgabe.contains("@PJL SET RESOLUTION=1200"));
+
   const PdfAngaben angaben = AngabenDesPdf(datei);
   EXPECT_EQ(angaben.seiten, fall.seiten);
   QSizeF papier = QPageSize(fall.papier).size(QPageSize::Point);
