@@ -82,6 +82,20 @@ bool IstDruckerangabe(const char* name) {
 
 QByteArray ErsterWert(const char* liste) { return QByteArray(liste).split(',').value(0).trimmed(); }
 
+// Um wie viele Vierteldrehungen gegen den Uhrzeigersinn CUPS die Seite aufs Blatt legt, nach
+// "landscape" und "orientation-requested" wie die Filter von CUPS.
+int Vierteldrehungen(const char* quer, const char* richtung) {
+  if (quer != nullptr) {
+    const QByteArray wert = QByteArray(quer).toLower();
+    return wert == "false" || wert == "no" || wert == "off" ? 0 : 1;
+  }
+  const QByteArray wert = QByteArray(richtung).toLower();
+  if (wert == "4" || wert == "landscape") return 1;
+  if (wert == "5" || wert == "reverse-landscape") return 3;
+  if (wert == "6" || wert == "reverse-portrait") return 2;
+  return 0;
+}
+
 }  // namespace
 
 QtDrucker::QtDrucker(const QPageLayout& layout, int druckerAufloesung)
@@ -147,12 +161,19 @@ std::unique_ptr<QtDrucker> QtDrucker::Standarddrucker() {
   QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(),
                      QPageLayout::Millimeter);
   if (papierBekannt && papier.width > 0 && papier.length > 0) {
+    // Die Ränder des Blatts, wie die Seite darauf liegt: gedreht legt CUPS sie ohne
+    // Verkleinern aufs Blatt, wenn sie schon die gedrehte Größe hat.
+    const int drehung =
+        Vierteldrehungen(libcups.cupsGetOption("landscape", anzahl, einstellungen),
+                         libcups.cupsGetOption("orientation-requested", anzahl, einstellungen));
+    const double blatt[4] = {papier.left / 100.0, papier.top / 100.0, papier.right / 100.0,
+                             papier.bottom / 100.0};
+    // Links, oben, rechts, unten auf der Seite; eine Vierteldrehung legt links auf unten.
+    const auto rand = [&](int seite) { return blatt[(seite + 4 - drehung) % 4]; };
     layout = QPageLayout(QPageSize(QSizeF(papier.width / 100.0, papier.length / 100.0),
                                    QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch),
-                         QPageLayout::Portrait,
-                         QMarginsF(papier.left / 100.0, papier.top / 100.0, papier.right / 100.0,
-                                   papier.bottom / 100.0),
-                         QPageLayout::Millimeter);
+                         drehung % 2 ? QPageLayout::Landscape : QPageLayout::Portrait,
+                         QMarginsF(rand(0), rand(1), rand(2), rand(3)), QPageLayout::Millimeter);
     if (!papierGewaehlt) cups->optionen.emplace_back("media", papier.media);
   }
 
