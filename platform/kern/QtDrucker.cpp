@@ -194,15 +194,14 @@ std::unique_ptr<QtDrucker> QtDrucker::Standarddrucker() {
   }
   if (aufloesung <= 0) aufloesung = HoechsteAufloesung;
   // Feiner, als die Seite gesetzt wird, soll der Drucker nicht drucken: der Auftrag fragt nach
-  // HoechsteAufloesung, als IPP-Attribut, das CUPS auch auf die Auflösung der PPD abbildet, und
-  // als Option der PPD, wenn der Benutzer sie gewählt hat (dann hat der Drucker sie).
+  // HoechsteAufloesung, als IPP-Attribut und als Option der PPD; CUPS bildet das eine nicht auf
+  // das andere ab, und ein Drucker ohne die Option übergeht sie.
   if (aufloesung > HoechsteAufloesung) {
     const QByteArray wert = QByteArray::number(HoechsteAufloesung) + "dpi";
-    const bool ppd = libcups.cupsGetOption("Resolution", anzahl, einstellungen) != nullptr;
     std::erase_if(cups->optionen, [](const auto& option) {
       return option.first == "Resolution" || option.first == "printer-resolution";
     });
-    if (ppd) cups->optionen.emplace_back("Resolution", wert);
+    cups->optionen.emplace_back("Resolution", wert);
     cups->optionen.emplace_back("printer-resolution", wert);
   }
 

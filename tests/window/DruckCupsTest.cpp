@@ -11,6 +11,7 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
@@ -129,6 +130,18 @@ QPointF UrsprungBeimDrucker(QPageSize::PageSizeId papier, bool quer = false) {
   return quer ? QPointF(rand.bottom(), rand.left()) : QPointF(rand.left(), rand.top());
 }
 
+// Der Drucker schreibt die Auflösung, die er bekommt, als PJL vor das PDF: der Auftrag fragt
+// nie nach mehr als 600 dpi, auch wenn der Benutzer oder der Drucker mehr gewählt hat.
+void PruefeAufloesungImAuftrag(const QString& datei) {
+  QFile roh(datei);
+  ASSERT_TRUE(roh.open(QIODevice::ReadOnly));
+  const QByteArray ausgabe = roh.readAll();
+  ASSERT_TRUE(ausgabe.contains("@PJL SET RESOLUTION="))
+      << "keine Auflösung in " << datei.toStdString();
+  EXPECT_TRUE(ausgabe.contains("@PJL SET RESOLUTION=600\n"));
+  EXPECT_FALSE(ausgabe.contains("@PJL SET RESOLUTION=1200"));
+}
+
 class DruckCups : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -245,15 +258,7 @@ TEST_P(DruckCupsFall, DerAusdruckStehtSoAufDemPapier) {
 
   const std::vector<Gelesen> gelesen = WarteAufAusdruck(datei);
   ASSERT_FALSE(gelesen.empty()) << "kein Ausdruck in " << datei.toStdString();
-  // Der Drucker schreibt die Auflösung, die er bekommt, als PJL vor das PDF: der Auftrag fragt
-  // nie nach mehr als 600 dpi, auch wenn der Benutzer mehr gewählt hat.
-  QFile roh(datei);
-  ASSERT_TRUE(roh.open(QIODevice::ReadOnly));
-  const QByteArray ausgabe = roh.readAll();
-  ASSERT_TRUE(ausgabe.contains("@PJL SET RESOLUTION="))
-      << "keine Auflösung in " << datei.toStdString();
-  EXPECT_TRUE(ausgabe.contains("@PJL SET RESOLUTION=600\n"));
-  EXPECT_FALSE(ausgabe.contains("@PJL SET RESOLUTION=1200"));
+  PruefeAufloesungImAuftrag(datei);
 
   const PdfAngaben angaben = AngabenDesPdf(datei);
   EXPECT_EQ(angaben.seiten, fall.seiten);
@@ -335,6 +340,35 @@ TEST_F(DruckCups, DruckenAufDemStandarddrucker) {
   fenster.Drucken->trigger();
   EXPECT_TRUE(oberflaeche.meldungen.empty());
   EXPECT_EQ(WarteAufAusdruck(datei).size(), gelesen.size());
+}
+
+// Hat der Drucker selbst 1200 dpi als Vorgabe (in seiner PPD), fragt der Auftrag ebenso nach
+// 600 dpi, und die Seite ist mit 600 Einheiten je Zoll gesetzt.
+TEST_F(DruckCups, VorgabeDesDruckers1200Dpi) {
+  const QString datei = qEnvironmentVariable("ZIRKADEN_DRUCK_PDF");
+  ASSERT_FALSE(datei.isEmpty());
+  QFile::remove(datei);
+  // Wie starte-cups.sh: lpadmin liegt oft außerhalb von PATH.
+  static const QString lpadmin = [] {
+    const QString gefunden = QStandardPaths::findExecutable("lpadmin");
+    return gefunden.isEmpty() ? QStringLiteral("/usr/sbin/lpadmin") : gefunden;
+  }();
+  bool ok = false;
+  Ausfuehren(lpadmin, {"-p", "ZirkadenPDF", "-o", "Resolution=1200dpi"}, &ok);
+  ASSERT_TRUE(ok) << "lpadmin";
+  // Die Vorgabe des Testdruckers kommt zurück, was auch geschieht.
+  struct Zuruecksetzen {
+    Zuruecksetzen() = default;
+    Zuruecksetzen(const Zuruecksetzen&) = delete;
+    Zuruecksetzen& operator=(const Zuruecksetzen&) = delete;
+    ~Zuruecksetzen() { Ausfuehren(lpadmin, {"-p", "ZirkadenPDF", "-o", "Resolution=600dpi"}); }
+  } zuruecksetzen;
+  fenster.Drucken->trigger();
+  ASSERT_TRUE(oberflaeche.meldungen.empty()) << oberflaeche.meldungen[0].text.toStdString();
+  const std::vector<Gelesen> gelesen = WarteAufAusdruck(datei);
+  ASSERT_FALSE(gelesen.empty()) << "kein Ausdruck in " << datei.toStdString();
+  PruefeAufloesungImAuftrag(datei);
+  PruefeSeite(gelesen, ErwarteteZeilen(), 600, UrsprungBeimDrucker(QPageSize::Letter));
 }
 
 TEST_F(DruckCups, OhneStandarddruckerDasFehlerfenster) {
