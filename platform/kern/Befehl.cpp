@@ -1,5 +1,8 @@
 #include "Befehl.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QMetaObject>
 #include <exception>
 #include <new>
 
@@ -8,6 +11,64 @@
 
 namespace plattform {
 
+namespace {
+
+Grenzprobe& Probe() {
+  static Grenzprobe probe;
+  return probe;
+}
+
+// Der Text zur gerade behandelten Ausnahme; nur in einem catch-Block zu rufen.
+QString TextDerAusnahme() {
+  try {
+    throw;
+  } catch (const Laufzeitfehler& fehler) {
+    return fehler.Text();
+  } catch (const std::bad_alloc&) {
+    return QStringLiteral("Zu wenig Arbeitsspeicher");
+  } catch (const std::exception& fehler) {
+    return QString::fromUtf8(fehler.what());
+  } catch (...) {
+    return QStringLiteral("Unbekannter Fehler");
+  }
+}
+
+void Zeige(const QString& text) {
+  // Auch das Fehlerfenster selbst darf nichts in die Ereignisschleife werfen.
+  try {
+    AktuelleOberflaeche().Meldung(MitSchlusspunkt(text), Meldungsart::Fehler, {Knopf::OK},
+                                  Anwendungstitel());
+  } catch (...) {
+  }
+}
+
+// Ein Malfehler, dessen Fenster noch aussteht oder dessen Malen seither nicht gelang.
+struct Malfehler {
+  bool wartet = false;
+  bool gemeldet = false;
+};
+Malfehler& Malstand() {
+  static Malfehler stand;
+  return stand;
+}
+
+void MalfehlerMelden(QString text) {
+  Malfehler& stand = Malstand();
+  if (stand.wartet || stand.gemeldet) return;
+  stand.wartet = true;
+  stand.gemeldet = true;
+  const auto zeigen = [text] {
+    Zeige(text);
+    Malstand().wartet = false;
+  };
+  if (QCoreApplication* anwendung = QCoreApplication::instance())
+    QMetaObject::invokeMethod(anwendung, zeigen, Qt::QueuedConnection);
+  else
+    zeigen();
+}
+
+}  // namespace
+
 QString Anwendungstitel() { return QStringLiteral("Zirkaden"); }
 
 QString MitSchlusspunkt(const QString& text) {
@@ -15,22 +76,35 @@ QString MitSchlusspunkt(const QString& text) {
   return text;
 }
 
-void FuehreAus(const std::function<void()>& befehl) {
-  QString text;
+void FuehreAus(const std::function<void()>& befehl) { AnDerGrenze(befehl); }
+
+void AnDerGrenze(const std::function<void()>& handlung) {
   try {
-    befehl();
-    return;
-  } catch (const Laufzeitfehler& fehler) {
-    text = fehler.Text();
-  } catch (const std::bad_alloc&) {
-    text = QStringLiteral("Zu wenig Arbeitsspeicher");
-  } catch (const std::exception& fehler) {
-    text = QString::fromUtf8(fehler.what());
+    handlung();
   } catch (...) {
-    text = QStringLiteral("Unbekannter Fehler");
+    Zeige(TextDerAusnahme());
   }
-  AktuelleOberflaeche().Meldung(MitSchlusspunkt(text), Meldungsart::Fehler, {Knopf::OK},
-                                Anwendungstitel());
 }
+
+void AnDerGrenze(const QEvent& ereignis, const std::function<void()>& handlung) {
+  try {
+    if (Probe()) Probe()(ereignis);
+    handlung();
+  } catch (...) {
+    Zeige(TextDerAusnahme());
+  }
+}
+
+void BeimMalen(const QEvent& ereignis, const std::function<void()>& malen) {
+  try {
+    if (Probe()) Probe()(ereignis);
+    malen();
+    Malstand().gemeldet = false;
+  } catch (...) {
+    MalfehlerMelden(TextDerAusnahme());
+  }
+}
+
+void SetzeGrenzprobe(Grenzprobe probe) { Probe() = std::move(probe); }
 
 }  // namespace plattform

@@ -1,6 +1,7 @@
 #include "Ausgabe.h"
 
 #include "AusgabeZugang.h"
+#include "Befehl.h"
 
 #include <QFocusEvent>
 #include <QPaintEvent>
@@ -265,37 +266,51 @@ void TAusgabe::RollbalkenAnpassen() {
 }
 
 void TAusgabe::focusInEvent(QFocusEvent* ereignis) {
-  QAbstractScrollArea::focusInEvent(ereignis);
-  viewport()->update();
+  AnDerGrenze(*ereignis, [&] {
+    QAbstractScrollArea::focusInEvent(ereignis);
+    viewport()->update();
+  });
 }
 
 void TAusgabe::focusOutEvent(QFocusEvent* ereignis) {
-  QAbstractScrollArea::focusOutEvent(ereignis);
-  viewport()->update();
+  AnDerGrenze(*ereignis, [&] {
+    QAbstractScrollArea::focusOutEvent(ereignis);
+    viewport()->update();
+  });
 }
 
-void TAusgabe::scrollContentsBy(int, int) { viewport()->update(); }
+void TAusgabe::scrollContentsBy(int, int) {
+  AnDerGrenze([this] { viewport()->update(); });
+}
 
 void TAusgabe::resizeEvent(QResizeEvent* ereignis) {
-  QAbstractScrollArea::resizeEvent(ereignis);
-  Sicherstellen();
-  RollbalkenAnpassen();
-  viewport()->update();
+  AnDerGrenze(*ereignis, [&] {
+    QAbstractScrollArea::resizeEvent(ereignis);
+    Sicherstellen();
+    RollbalkenAnpassen();
+    viewport()->update();
+  });
 }
 
 void TAusgabe::changeEvent(QEvent* ereignis) {
-  QAbstractScrollArea::changeEvent(ereignis);
-  if (ereignis->type() == QEvent::StyleChange) randUndBalken_ = RandUndBalken(*this, kInnenrand);
-  if (ereignis->type() == QEvent::FontChange || ereignis->type() == QEvent::StyleChange) {
-    zeilen_.VergissBreiten();
-    AllesUmbrechen();
-    RollbalkenAnpassen();
-    viewport()->update();
-    ZeigeCursor();
-  }
+  AnDerGrenze(*ereignis, [&] {
+    QAbstractScrollArea::changeEvent(ereignis);
+    if (ereignis->type() == QEvent::StyleChange) randUndBalken_ = RandUndBalken(*this, kInnenrand);
+    if (ereignis->type() == QEvent::FontChange || ereignis->type() == QEvent::StyleChange) {
+      zeilen_.VergissBreiten();
+      AllesUmbrechen();
+      RollbalkenAnpassen();
+      viewport()->update();
+      ZeigeCursor();
+    }
+  });
 }
 
 void TAusgabe::paintEvent(QPaintEvent* ereignis) {
+  BeimMalen(*ereignis, [&] { Malen(ereignis); });
+}
+
+void TAusgabe::Malen(QPaintEvent* ereignis) {
   Bereitmachen();
   QPainter maler(viewport());
   const QRect flaeche = ereignis->rect();

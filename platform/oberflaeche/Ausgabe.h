@@ -156,6 +156,9 @@ class TAusgabe : public QAbstractScrollArea, public Ausgabefeld {
   int Zeilenhoehe() const;
   int SichtbareZeilen() const;
   void RollbalkenAnpassen();
+  // Die Arbeit von paintEvent und keyPressEvent, innerhalb der Ereignisgrenze.
+  void Malen(QPaintEvent* ereignis);
+  void Tastendruck(QKeyEvent* ereignis);
   void ZeigeCursor();
   qsizetype PositionBeiPunkt(QPointF punkt, bool* amEnde) const;
   qreal XDerPosition(qsizetype position, bool amEnde) const;

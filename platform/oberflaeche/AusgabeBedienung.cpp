@@ -1,5 +1,6 @@
 #include "Ausgabe.h"
 #include "AusgabeZugang.h"
+#include "Befehl.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -132,6 +133,10 @@ qsizetype TAusgabe::Wortende(qsizetype position) const {
 }
 
 void TAusgabe::keyPressEvent(QKeyEvent* ereignis) {
+  AnDerGrenze(*ereignis, [&] { Tastendruck(ereignis); });
+}
+
+void TAusgabe::Tastendruck(QKeyEvent* ereignis) {
   Bereitmachen();
   if (ereignis->matches(QKeySequence::Copy)) {
     Kopieren();
@@ -269,59 +274,70 @@ void TAusgabe::keyPressEvent(QKeyEvent* ereignis) {
 }
 
 void TAusgabe::mousePressEvent(QMouseEvent* ereignis) {
-  if (ereignis->button() != Qt::LeftButton) return;
-  Bereitmachen();
-  bool amEnde = false;
-  const qsizetype position = PositionBeiPunkt(ereignis->position(), &amEnde);
-  BewegeCursor(position, ereignis->modifiers() & Qt::ShiftModifier, amEnde);
-  zielX_.reset();
+  AnDerGrenze(*ereignis, [&] {
+    if (ereignis->button() != Qt::LeftButton) return;
+    Bereitmachen();
+    bool amEnde = false;
+    const qsizetype position = PositionBeiPunkt(ereignis->position(), &amEnde);
+    BewegeCursor(position, ereignis->modifiers() & Qt::ShiftModifier, amEnde);
+    zielX_.reset();
+  });
 }
 
 void TAusgabe::mouseMoveEvent(QMouseEvent* ereignis) {
-  if (!(ereignis->buttons() & Qt::LeftButton)) return;
-  Bereitmachen();
-  QPointF punkt = ereignis->position();
-  // Zieht die Maus über den Rand, rollt das Feld mit.
-  QScrollBar* balken = verticalScrollBar();
-  if (punkt.y() < 0) balken->setValue(balken->value() - 1);
-  if (punkt.y() >= viewport()->height()) balken->setValue(balken->value() + 1);
-  punkt.setY(std::clamp<qreal>(punkt.y(), 0, std::max(0, viewport()->height() - 1)));
-  bool amEnde = false;
-  BewegeCursor(PositionBeiPunkt(punkt, &amEnde), true, amEnde);
-  zielX_.reset();
+  AnDerGrenze(*ereignis, [&] {
+    if (!(ereignis->buttons() & Qt::LeftButton)) return;
+    Bereitmachen();
+    QPointF punkt = ereignis->position();
+    // Zieht die Maus über den Rand, rollt das Feld mit.
+    QScrollBar* balken = verticalScrollBar();
+    if (punkt.y() < 0) balken->setValue(balken->value() - 1);
+    if (punkt.y() >= viewport()->height()) balken->setValue(balken->value() + 1);
+    punkt.setY(std::clamp<qreal>(punkt.y(), 0, std::max(0, viewport()->height() - 1)));
+    bool amEnde = false;
+    BewegeCursor(PositionBeiPunkt(punkt, &amEnde), true, amEnde);
+    zielX_.reset();
+  });
 }
 
-void TAusgabe::mouseReleaseEvent(QMouseEvent* ereignis) { ereignis->accept(); }
+void TAusgabe::mouseReleaseEvent(QMouseEvent* ereignis) {
+  AnDerGrenze(*ereignis, [&] { ereignis->accept(); });
+}
 
 void TAusgabe::mouseDoubleClickEvent(QMouseEvent* ereignis) {
-  if (ereignis->button() != Qt::LeftButton) return;
-  Bereitmachen();
-  if (inhalt_.IstLeer()) return;
-  bool amEnde = false;
-  const qsizetype position = PositionBeiPunkt(ereignis->position(), &amEnde);
-  const qsizetype anfang = Wortanfang(position);
-  const qsizetype ende = Wortende(position);
-  const Markenaenderung aenderung(*this);
-  anker_ = anfang;
-  cursor_ = ende > anfang ? ende : std::min(position + 1, Gesamtlaenge());
-  cursorAmEnde_ = false;
-  viewport()->update();
+  AnDerGrenze(*ereignis, [&] {
+    if (ereignis->button() != Qt::LeftButton) return;
+    Bereitmachen();
+    if (inhalt_.IstLeer()) return;
+    bool amEnde = false;
+    const qsizetype position = PositionBeiPunkt(ereignis->position(), &amEnde);
+    const qsizetype anfang = Wortanfang(position);
+    const qsizetype ende = Wortende(position);
+    const Markenaenderung aenderung(*this);
+    anker_ = anfang;
+    cursor_ = ende > anfang ? ende : std::min(position + 1, Gesamtlaenge());
+    cursorAmEnde_ = false;
+    viewport()->update();
+  });
 }
 
 std::unique_ptr<QMenu> TAusgabe::ErzeugeKontextmenue() {
   auto menue = std::make_unique<QMenu>(this);
-  QAction* kopieren = menue->addAction(QStringLiteral("&Kopieren"), this, [this] { Kopieren(); });
+  QAction* kopieren = menue->addAction(QStringLiteral("&Kopieren"), this,
+                                       [this] { AnDerGrenze([this] { Kopieren(); }); });
   kopieren->setEnabled(AuswahlLaenge() > 0);
   menue->addSeparator();
-  QAction* alles =
-      menue->addAction(QStringLiteral("Alles &markieren"), this, [this] { AllesMarkieren(); });
+  QAction* alles = menue->addAction(QStringLiteral("Alles &markieren"), this,
+                                    [this] { AnDerGrenze([this] { AllesMarkieren(); }); });
   alles->setEnabled(Gesamtlaenge() > 0);
   return menue;
 }
 
 void TAusgabe::contextMenuEvent(QContextMenuEvent* ereignis) {
-  const std::unique_ptr<QMenu> menue = ErzeugeKontextmenue();
-  menue->exec(ereignis->globalPos());
+  AnDerGrenze(*ereignis, [&] {
+    const std::unique_ptr<QMenu> menue = ErzeugeKontextmenue();
+    menue->exec(ereignis->globalPos());
+  });
 }
 
 }  // namespace plattform
