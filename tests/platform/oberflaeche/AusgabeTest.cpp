@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "Absatztexte.h"
@@ -116,6 +117,27 @@ TEST_F(Feld, UmbruchbreiteGiltSchonVorDemZeigen) {
   QString zusammen;
   for (const QString& zeile : Zeilen(ausgabe)) zusammen += zeile;
   EXPECT_EQ(zusammen, Ergebniszeile(5000));
+}
+
+// Konstante Abfragen brechen bei Bedarf neu um, ändern aber nichts Sichtbares: die Rollbalken
+// folgen erst dem nächsten Aufruf, der das Feld ändert.
+TEST_F(Feld, KonstanteAbfragenLassenDieRollbalken) {
+  ausgabe.ZeileAnhaengen(Ergebniszeile(5000));
+  QScrollBar* balken = ausgabe.verticalScrollBar();
+  const int hoechste = balken->maximum();
+  ASSERT_GT(hoechste, 0);
+  ausgabe.resize(300, 169);  // nie gezeigt: kein Ereignis, erst die Abfrage bricht neu um
+  QSignalSpy bereich(balken, &QScrollBar::rangeChanged);
+  const int32_t zeilen = ausgabe.Zeilenzahl();
+  EXPECT_FALSE(ausgabe.Zeile(zeilen - 1).isEmpty());
+  EXPECT_GE(ausgabe.PositionAm(QPoint(5, 5)), 0);
+  EXPECT_FALSE(ausgabe.Zeichenfeld(0).isEmpty());
+  EXPECT_EQ(bereich.count(), 0);
+  EXPECT_EQ(balken->maximum(), hoechste);
+
+  ausgabe.SetzeCursor(0);
+  EXPECT_EQ(bereich.count(), 1);
+  EXPECT_GT(balken->maximum(), hoechste);
 }
 
 TEST_F(Feld, ZeileLoeschenNimmtDieAngezeigteZeileSamtUmbruch) {
