@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMetaObject>
-#include <exception>
 #include <new>
 
 #include "Laufzeitfehler.h"
@@ -18,26 +17,11 @@ Grenzprobe& Probe() {
   return probe;
 }
 
-// Der Text zur gerade behandelten Ausnahme; nur in einem catch-Block zu rufen.
-QString TextDerAusnahme() {
-  try {
-    throw;
-  } catch (const Laufzeitfehler& fehler) {
-    return fehler.Text();
-  } catch (const std::bad_alloc&) {
-    return QStringLiteral("Zu wenig Arbeitsspeicher");
-  } catch (const std::exception& fehler) {
-    return QString::fromUtf8(fehler.what());
-  } catch (...) {
-    return QStringLiteral("Unbekannter Fehler");
-  }
-}
-
+// `text` hat schon seinen Schlusspunkt.
 void Zeige(const QString& text) {
   // Auch das Fehlerfenster selbst darf nichts in die Ereignisschleife werfen.
   try {
-    AktuelleOberflaeche().Meldung(MitSchlusspunkt(text), Meldungsart::Fehler, {Knopf::OK},
-                                  Anwendungstitel());
+    AktuelleOberflaeche().Meldung(text, Meldungsart::Fehler, {Knopf::OK}, Anwendungstitel());
   } catch (...) {
   }
 }
@@ -76,13 +60,29 @@ QString MitSchlusspunkt(const QString& text) {
   return text;
 }
 
+QString TextDerAusnahme(const std::exception_ptr& ausnahme) {
+  QString text;
+  try {
+    std::rethrow_exception(ausnahme);
+  } catch (const Laufzeitfehler& fehler) {
+    text = fehler.Text();
+  } catch (const std::bad_alloc&) {
+    text = QStringLiteral("Zu wenig Arbeitsspeicher");
+  } catch (const std::exception& fehler) {
+    text = QString::fromUtf8(fehler.what());
+  } catch (...) {
+    text = QStringLiteral("Unbekannter Fehler");
+  }
+  return MitSchlusspunkt(text);
+}
+
 void FuehreAus(const std::function<void()>& befehl) { AnDerGrenze(befehl); }
 
 void AnDerGrenze(const std::function<void()>& handlung) {
   try {
     handlung();
   } catch (...) {
-    Zeige(TextDerAusnahme());
+    Zeige(TextDerAusnahme(std::current_exception()));
   }
 }
 
@@ -91,7 +91,7 @@ void AnDerGrenze(const QEvent& ereignis, const std::function<void()>& handlung) 
     if (Probe()) Probe()(ereignis);
     handlung();
   } catch (...) {
-    Zeige(TextDerAusnahme());
+    Zeige(TextDerAusnahme(std::current_exception()));
   }
 }
 
@@ -101,7 +101,7 @@ void BeimMalen(const QEvent& ereignis, const std::function<void()>& malen) {
     malen();
     Malstand().gemeldet = false;
   } catch (...) {
-    MalfehlerMelden(TextDerAusnahme());
+    MalfehlerMelden(TextDerAusnahme(std::current_exception()));
   }
 }
 
