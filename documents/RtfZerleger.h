@@ -120,7 +120,8 @@ class RtfZerleger {
 
   // Steht auf '\' vor einem Buchstaben. Lange Wörter und Zahlen werden ganz gelesen, zählen
   // aber nur bis zur Grenze: die Zeit bleibt linear, ein Überlauf kann nicht entstehen.
-  Baustein Steuerwort() {
+  // Immer eingesetzt: sonst kostet der Aufruf bei Dateien aus lauter \tab oder \cf spürbar.
+  [[gnu::always_inline]] Baustein Steuerwort() {
     Baustein wort = Einfach(Bausteinart::Steuerwort);
     ++pos_;
     const std::size_t anfang = pos_;
@@ -147,7 +148,7 @@ class RtfZerleger {
     }
     if (pos_ < groesse_ && daten_[pos_] == ' ') ++pos_;
     // \binN: N rohe Bytes folgen, die nichts bedeuten, auch keine Klammern.
-    if (wort.text == "bin" && wort.hatZahl && wort.zahl > 0)
+    if (wort.hatZahl && wort.zahl > 0 && wort.text == "bin")
       pos_ += std::min(static_cast<std::size_t>(wort.zahl), groesse_ - pos_);
     return wort;
   }
