@@ -22,8 +22,8 @@
 
 #include "Absatztexte.h"
 #include "Farben.h"
+#include "Fenstertest.h"
 #include "RichText.h"
-#include "Testoberflaeche.h"
 #include "Zirkaden.h"
 
 using plattform::Absatz;
@@ -53,22 +53,11 @@ struct Fensterstand {
   friend bool operator==(const Fensterstand&, const Fensterstand&) = default;
 };
 
-class Ergebnisdatei : public ::testing::Test {
+class Ergebnisdatei : public Fenstertest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(ordner.isValid());
-    fenster = std::make_unique<TZirkade>();
-  }
-  void TearDown() override { RestStelle.Freigeben(); }
+  void SetUp() override { ASSERT_TRUE(ordner.isValid()); }
 
   QString Pfad(const QString& name) const { return ordner.filePath(name); }
-
-  void Rechne(const QString& zaehler, const QString& nenner) {
-    fenster->EditZaehler->setText(zaehler);
-    fenster->EditNenner->setText(nenner);
-    fenster->Rechne->trigger();
-    ASSERT_TRUE(oberflaeche.meldungen.empty());
-  }
 
   // Über die Menüpunkte, damit Laufzeitfehler wie im Programm gemeldet werden.
   void Speichere(const QString& antwort) {
@@ -97,8 +86,7 @@ class Ergebnisdatei : public ::testing::Test {
   }
 
   QTemporaryDir ordner;
-  Testoberflaeche oberflaeche;
-  std::unique_ptr<TZirkade> fenster;
+  std::unique_ptr<TZirkade>& fenster = zirkade;
 };
 
 TEST_F(Ergebnisdatei, PeriodischesErgebnisKommtUnveraendertZurueck) {

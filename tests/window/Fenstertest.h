@@ -1,0 +1,50 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QString>
+#include <QTest>
+#include <memory>
+
+#include "Programmstart.h"
+#include "Testoberflaeche.h"
+#include "Zirkaden.h"
+
+// Ein Hauptfenster je Test, dessen Meldungen, Dateidialoge und Druckerfragen die
+// Testoberflaeche beantwortet: sie ist eingesetzt, bevor das Fenster entsteht, und wird erst
+// nach ihm entfernt. Die Anwendung legt TestMain.cpp einmal für alle Tests an.
+class Fenstertest : public ::testing::Test {
+ protected:
+  // Im Destruktor, damit auch abgeleitete Fixtures mit eigenem TearDown aufräumen.
+  ~Fenstertest() override {
+    zirkade.reset();
+    RestStelle.Freigeben();
+  }
+
+  // Zeigt das Fenster wie das Programm und wartet, bis es aktiv ist.
+  void Zeigen() {
+    zirkade->show();
+    zirkade->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(zirkade.get()));
+  }
+
+  // Über den Menüpunkt wie im Programm; ein gelungenes Rechne meldet nichts.
+  void Rechne(const QString& zaehler, const QString& nenner) {
+    zirkade->EditZaehler->setText(zaehler);
+    zirkade->EditNenner->setText(nenner);
+    zirkade->Rechne->trigger();
+    ASSERT_TRUE(oberflaeche.meldungen.empty());
+  }
+
+  Testoberflaeche oberflaeche;
+  std::unique_ptr<TZirkade> zirkade = std::make_unique<TZirkade>();
+};
+
+// Dazu die Anwendung wie beim Programmstart eingerichtet (Name, Übersetzung, Schriften) und
+// das Fenster sichtbar und aktiv.
+class Programmfenstertest : public Fenstertest {
+ protected:
+  static void SetUpTestSuite() { fenster::AnwendungEinrichten(*qApp); }
+  void SetUp() override { Zeigen(); }
+};
