@@ -35,8 +35,14 @@ struct Fenster {
   TZirkade zirkade;
 };
 
-void Speichern(benchmark::State& zustand) {
-  QTemporaryDir ordner;
+// Auf der Platte zählt das fsync mit, das jedes Speichern vor dem Umbenennen macht; im
+// Arbeitsspeicher (tmpfs) bleibt die Arbeit des Programms allein.
+void SpeichernIn(benchmark::State& zustand, const QString& vorlage) {
+  QTemporaryDir ordner(vorlage);
+  if (!ordner.isValid()) {
+    zustand.SkipWithError("kein Ordner für die Datei");
+    return;
+  }
   const QString datei = ordner.filePath(QStringLiteral("ergebnis.Zrk"));
   Fenster fenster(zustand.range(0));
   for (auto _ : zustand) {
@@ -49,7 +55,12 @@ void Speichern(benchmark::State& zustand) {
   if (!fenster.oberflaeche.meldungen.empty()) zustand.SkipWithError("Speichern meldet etwas");
   zustand.counters["Datei_MB"] = static_cast<double>(QFileInfo(datei).size()) / (1024.0 * 1024.0);
 }
+void Speichern(benchmark::State& zustand) { SpeichernIn(zustand, QString()); }
 BENCHMARK(Speichern)->Arg(999983)->Unit(benchmark::kMillisecond);
+void Speichern_tmpfs(benchmark::State& zustand) {
+  SpeichernIn(zustand, QStringLiteral("/dev/shm/zirkaden-XXXXXX"));
+}
+BENCHMARK(Speichern_tmpfs)->Arg(999983)->Unit(benchmark::kMillisecond);
 
 void Laden(benchmark::State& zustand) {
   QTemporaryDir ordner;

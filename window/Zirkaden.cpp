@@ -1,5 +1,6 @@
 #include "Zirkaden.h"
 
+#include <QFileInfo>
 #include <QLayout>
 #include <QPalette>
 
@@ -183,7 +184,11 @@ void TZirkade::LadenClick(QObject*) {
     Meldung(QStringLiteral("Es wurde keine Datei gewählt!"), Meldungsart::Fehler, {Knopf::OK});
     return;
   }
-  const dokumente::GeoeffnetesErgebnis ergebnis = dokumente::ErgebnisOeffnen(*datei, *Ausgabe);
+  DateiLaden(*datei);
+}
+
+void TZirkade::DateiLaden(const QString& datei) {
+  const dokumente::GeoeffnetesErgebnis ergebnis = dokumente::ErgebnisOeffnen(datei, *Ausgabe);
   LabelErg->SetzeCaption(ergebnis.caption);
   EditZaehler->setText(ergebnis.zahlen.zaehler);
   EditNenner->setText(ergebnis.zahlen.nenner);
@@ -212,4 +217,10 @@ void TZirkade::BeendenClick(QObject*) {
   plattform::Meldung(QStringLiteral("Das Programm wird beendet!"), plattform::Meldungsart::Warnung,
                      {Knopf::OK});
   close();
+}
+
+void TZirkade::StartdateiOeffnen(const QString& datei) {
+  // Der Dialog liefert einen absoluten Namen; so nennt auch die Fehlermeldung die Datei.
+  const QString name = datei.isEmpty() ? datei : QFileInfo(datei).absoluteFilePath();
+  plattform::FuehreAus([&] { DateiLaden(name); });
 }

@@ -50,6 +50,11 @@ class TZirkade : public QMainWindow {
   void SpeichernClick(QObject* Sender);
   void DruckenClick(QObject* Sender);
   void BeendenClick(QObject* Sender);
+  // Was Öffnen nach der Wahl im Dialog tut; Laufzeitfehler gehen an den Aufrufer.
+  void DateiLaden(const QString& datei);
+  // Öffnet die Datei der Befehlszeile wie Öffnen; ein Fehler erscheint im Fehlerfenster, und
+  // das Fenster bleibt, wie es war.
+  void StartdateiOeffnen(const QString& datei);
   // Zeichenfilter beider Zahlenfelder: Key wird 0 für jedes verbotene Zeichen.
   void EditZaehlerKeyPress(QObject* Sender, QChar& Key);
 

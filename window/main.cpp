@@ -1,10 +1,27 @@
 #include <QApplication>
+#include <QByteArray>
+#include <QTimer>
+#include <cstdio>
 
+#include "Befehlszeile.h"
 #include "Programmstart.h"
 #include "Zirkaden.h"
 
-int main(int argc, char** argv) {
-  QApplication anwendung(argc, argv);
+namespace {
+
+// Schreibt ganz oder meldet, dass es nicht ging (etwa eine volle Platte hinter ">").
+bool Schreiben(std::FILE* ziel, const QByteArray& text) {
+  if (!text.isEmpty() && std::fwrite(text.constData(), 1, text.size(), ziel) != size_t(text.size()))
+    return false;
+  return std::fflush(ziel) == 0;
+}
+
+int FensterZeigen(char* programmname, const std::optional<QString>& datei) {
+  // Qt bekommt nur den Programmnamen: die Argumente sind schon gedeutet, und eine Datei namens
+  // "-reverse" hinter "--" soll Qt nicht als eigene Option nehmen.
+  int nurProgrammname = 1;
+  char* argumente[] = {programmname, nullptr};
+  QApplication anwendung(nurProgrammname, argumente);
   fenster::AnwendungEinrichten(anwendung);
   int ergebnis = 0;
   {
@@ -13,8 +30,40 @@ int main(int argc, char** argv) {
     zirkade.adjustSize();
     fenster::InDieMitte(zirkade);
     zirkade.show();
+    // Erst wenn das Fenster da ist, damit ein Fehlerfenster über ihm erscheint.
+    if (datei)
+      QTimer::singleShot(0, &zirkade, [&zirkade, &datei] { zirkade.StartdateiOeffnen(*datei); });
     ergebnis = QApplication::exec();
   }
   RestStelle.Freigeben();
   return ergebnis;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const fenster::Aufruf aufruf = fenster::AufrufDeuten(fenster::Argumente(argc, argv));
+  switch (aufruf.art) {
+    case fenster::Aufrufart::Hilfe:
+    case fenster::Aufrufart::Version:
+      return Schreiben(stdout, aufruf.text.toUtf8()) ? 0 : 1;
+    case fenster::Aufrufart::Fehler:
+      Schreiben(stderr, aufruf.text.toUtf8());
+      return fenster::kFalscherAufruf;
+    case fenster::Aufrufart::Rechnen: {
+      const fenster::Rechenausgabe ausgabe =
+          fenster::OhneFensterRechnen(aufruf.zaehler, aufruf.nenner);
+      if (!Schreiben(stdout, ausgabe.standardausgabe)) {
+        Schreiben(stderr,
+                  QByteArrayLiteral("zirkaden: die Standardausgabe lässt sich nicht schreiben\n"));
+        return 1;
+      }
+      Schreiben(stderr, ausgabe.fehlerausgabe);
+      return ausgabe.rueckgabewert;
+    }
+    case fenster::Aufrufart::Fenster:
+      break;
+  }
+  static char ersatzname[] = "zirkaden";
+  return FensterZeigen(argc > 0 && argv[0] != nullptr ? argv[0] : ersatzname, aufruf.datei);
 }

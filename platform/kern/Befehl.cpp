@@ -15,11 +15,10 @@ QString MitSchlusspunkt(const QString& text) {
   return text;
 }
 
-void FuehreAus(const std::function<void()>& befehl) {
+QString TextDerAusnahme(const std::exception_ptr& ausnahme) {
   QString text;
   try {
-    befehl();
-    return;
+    std::rethrow_exception(ausnahme);
   } catch (const Laufzeitfehler& fehler) {
     text = fehler.Text();
   } catch (const std::bad_alloc&) {
@@ -29,8 +28,18 @@ void FuehreAus(const std::function<void()>& befehl) {
   } catch (...) {
     text = QStringLiteral("Unbekannter Fehler");
   }
-  AktuelleOberflaeche().Meldung(MitSchlusspunkt(text), Meldungsart::Fehler, {Knopf::OK},
-                                Anwendungstitel());
+  return MitSchlusspunkt(text);
+}
+
+void FuehreAus(const std::function<void()>& befehl) {
+  QString text;
+  try {
+    befehl();
+    return;
+  } catch (...) {
+    text = TextDerAusnahme(std::current_exception());
+  }
+  AktuelleOberflaeche().Meldung(text, Meldungsart::Fehler, {Knopf::OK}, Anwendungstitel());
 }
 
 }  // namespace plattform

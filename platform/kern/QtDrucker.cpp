@@ -5,22 +5,25 @@
 #include <QFontMetricsF>
 #include <QPageSize>
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
+#include "Antwortfrist.h"
 #include "CupsBibliothek.h"
 #include "Laufzeitfehler.h"
 
 namespace plattform {
 
-// Verbindung, Ziel und Angaben des Druckers; jeder Schritt wartet höchstens WartezeitMs auf den
-// Druckdienst. Was hier offen ist, schließt der Destruktor, auch nach einem Fehler.
+// Verbindung, Ziel und Angaben des Druckers; jeder Schritt wartet höchstens Antwortfrist::Gesamt
+// auf den Druckdienst. Was hier offen ist, schließt der Destruktor, auch nach einem Fehler.
 struct QtDrucker::Cups {
   const CupsBibliothek& libcups;
   http_t* http = nullptr;
   cups_dest_t* ziel = nullptr;
   cups_dinfo_t* info = nullptr;
+  Antwortfrist frist;
   bool abgelaufen = false;
   QString dienst;
   QString name;
@@ -36,9 +39,15 @@ struct QtDrucker::Cups {
     if (http != nullptr) libcups.httpClose(http);
   }
 
-  static int Abgelaufen(http_t*, void* daten) {
-    static_cast<Cups*>(daten)->abgelaufen = true;
-    return 0;  // nicht weiter warten
+  // Vor jedem Aufruf, der auf den Druckdienst wartet.
+  void Schritt() { frist.Beginne(Antwortfrist::Uhr::now()); }
+
+  // libcups fragt nach jeder Scheibe ohne Antwort: 1 wartet weiter, 0 gibt auf.
+  static int WeiterWarten(http_t*, void* daten) {
+    Cups& cups = *static_cast<Cups*>(daten);
+    if (!cups.abgelaufen && cups.frist.NochEineScheibe(Antwortfrist::Uhr::now())) return 1;
+    cups.abgelaufen = true;
+    return 0;
   }
 
   [[noreturn]] void Scheitern() const {
@@ -73,6 +82,20 @@ bool IstDruckerangabe(const char* name) {
 
 QByteArray ErsterWert(const char* liste) { return QByteArray(liste).split(',').value(0).trimmed(); }
 
+// Um wie viele Vierteldrehungen gegen den Uhrzeigersinn CUPS die Seite aufs Blatt legt, nach
+// "landscape" und "orientation-requested" wie die Filter von CUPS.
+int Vierteldrehungen(const char* quer, const char* richtung) {
+  if (quer != nullptr) {
+    const QByteArray wert = QByteArray(quer).toLower();
+    return wert == "false" || wert == "no" || wert == "off" ? 0 : 1;
+  }
+  const QByteArray wert = QByteArray(richtung).toLower();
+  if (wert == "4" || wert == "landscape") return 1;
+  if (wert == "5" || wert == "reverse-landscape") return 3;
+  if (wert == "6" || wert == "reverse-portrait") return 2;
+  return 0;
+}
+
 }  // namespace
 
 QtDrucker::QtDrucker(const QPageLayout& layout, int druckerAufloesung)
@@ -90,18 +113,22 @@ std::unique_ptr<QtDrucker> QtDrucker::Standarddrucker() {
   cups->dienst = server.startsWith('/')
                      ? QString::fromLocal8Bit(server)
                      : QStringLiteral("%1:%2").arg(QString::fromUtf8(server)).arg(port);
+  constexpr int verbinden = static_cast<int>(Antwortfrist::Gesamt.count());
   cups->http = libcups.httpConnect2(server.constData(), port, nullptr, AF_UNSPEC,
-                                    libcups.cupsEncryption(), 1, WartezeitMs, nullptr);
+                                    libcups.cupsEncryption(), 1, verbinden, nullptr);
   if (cups->http == nullptr) cups->Scheitern();
-  libcups.httpSetTimeout(cups->http, WartezeitMs / 1000.0, &Cups::Abgelaufen, cups.get());
+  libcups.httpSetTimeout(cups->http, std::chrono::duration<double>(Antwortfrist::Scheibe).count(),
+                         &Cups::WeiterWarten, cups.get());
 
   // Das Ziel mit den Einstellungen aus lpoptions (auch eine Instanz), wie lp es nimmt.
+  cups->Schritt();
   cups->ziel = libcups.cupsGetNamedDest(cups->http, nullptr, nullptr);
   if (cups->ziel == nullptr) {
     if (cups->abgelaufen || libcups.cupsLastError() >= IPP_STATUS_ERROR_INTERNAL) cups->Scheitern();
     throw Laufzeitfehler(fehlertext::KeinStandarddrucker());
   }
   cups->name = QString::fromUtf8(cups->ziel->name);
+  cups->Schritt();
   cups->info = libcups.cupsCopyDestInfo(cups->http, cups->ziel);
   if (cups->info == nullptr || cups->abgelaufen) cups->Scheitern();
 
@@ -119,24 +146,34 @@ std::unique_ptr<QtDrucker> QtDrucker::Standarddrucker() {
     const char* wert = libcups.cupsGetOption(option, anzahl, einstellungen);
     if (wert == nullptr) continue;
     papierGewaehlt = true;
+    cups->Schritt();
     papierBekannt = libcups.cupsGetDestMediaByName(cups->http, cups->ziel, cups->info,
                                                    ErsterWert(wert).constData(),
                                                    CUPS_MEDIA_FLAGS_DEFAULT, &papier) != 0;
     if (papierBekannt) break;
   }
-  if (!papierBekannt)
+  if (!papierBekannt) {
+    cups->Schritt();
     papierBekannt = libcups.cupsGetDestMediaDefault(cups->http, cups->ziel, cups->info,
                                                     CUPS_MEDIA_FLAGS_DEFAULT, &papier) != 0;
+  }
   if (cups->abgelaufen) cups->Scheitern();
   QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(),
                      QPageLayout::Millimeter);
   if (papierBekannt && papier.width > 0 && papier.length > 0) {
+    // Die Ränder des Blatts, wie die Seite darauf liegt: gedreht legt CUPS sie ohne
+    // Verkleinern aufs Blatt, wenn sie schon die gedrehte Größe hat.
+    const int drehung =
+        Vierteldrehungen(libcups.cupsGetOption("landscape", anzahl, einstellungen),
+                         libcups.cupsGetOption("orientation-requested", anzahl, einstellungen));
+    const double blatt[4] = {papier.left / 100.0, papier.top / 100.0, papier.right / 100.0,
+                             papier.bottom / 100.0};
+    // Links, oben, rechts, unten auf der Seite; eine Vierteldrehung legt links auf unten.
+    const auto rand = [&](int seite) { return blatt[(seite + 4 - drehung) % 4]; };
     layout = QPageLayout(QPageSize(QSizeF(papier.width / 100.0, papier.length / 100.0),
                                    QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch),
-                         QPageLayout::Portrait,
-                         QMarginsF(papier.left / 100.0, papier.top / 100.0, papier.right / 100.0,
-                                   papier.bottom / 100.0),
-                         QPageLayout::Millimeter);
+                         drehung % 2 ? QPageLayout::Landscape : QPageLayout::Portrait,
+                         QMarginsF(rand(0), rand(1), rand(2), rand(3)), QPageLayout::Millimeter);
     if (!papierGewaehlt) cups->optionen.emplace_back("media", papier.media);
   }
 
@@ -146,6 +183,7 @@ std::unique_ptr<QtDrucker> QtDrucker::Standarddrucker() {
     if (aufloesung == 0)
       aufloesung = AufloesungAusText(libcups.cupsGetOption(option, anzahl, einstellungen));
   if (aufloesung == 0) {
+    cups->Schritt();
     if (ipp_attribute_t* vorgabe =
             libcups.cupsFindDestDefault(cups->http, cups->ziel, cups->info, "printer-resolution")) {
       int senkrecht = 0;
@@ -155,6 +193,17 @@ std::unique_ptr<QtDrucker> QtDrucker::Standarddrucker() {
     }
   }
   if (aufloesung <= 0) aufloesung = HoechsteAufloesung;
+  // Feiner, als die Seite gesetzt wird, soll der Drucker nicht drucken: der Auftrag fragt nach
+  // HoechsteAufloesung, als IPP-Attribut und als Option der PPD; CUPS bildet das eine nicht auf
+  // das andere ab, und ein Drucker ohne die Option übergeht sie.
+  if (aufloesung > HoechsteAufloesung) {
+    const QByteArray wert = QByteArray::number(HoechsteAufloesung) + "dpi";
+    std::erase_if(cups->optionen, [](const auto& option) {
+      return option.first == "Resolution" || option.first == "printer-resolution";
+    });
+    cups->optionen.emplace_back("Resolution", wert);
+    cups->optionen.emplace_back("printer-resolution", wert);
+  }
 
   std::unique_ptr<QtDrucker> drucker(new QtDrucker(layout, aufloesung));
   drucker->cups_ = std::move(cups);
@@ -247,26 +296,34 @@ void QtDrucker::SchickeAb(const QByteArray& seite) {
   std::vector<cups_option_t> optionen;
   for (auto& [name, wert] : cups.optionen) optionen.push_back({name.data(), wert.data()});
   int auftrag = 0;
+  cups.Schritt();
   const ipp_status_t angelegt =
       libcups.cupsCreateDestJob(cups.http, cups.ziel, cups.info, &auftrag, "Zirkaden",
                                 static_cast<int>(optionen.size()), optionen.data());
   if (angelegt >= IPP_STATUS_ERROR_BAD_REQUEST || auftrag <= 0) cups.Scheitern();
 
+  cups.Schritt();
   bool gut = libcups.cupsStartDestDocument(cups.http, cups.ziel, cups.info, auftrag, "Zirkaden",
                                            CUPS_FORMAT_PDF, 0, nullptr, 1) == HTTP_STATUS_CONTINUE;
   constexpr qsizetype Stueck = 64 * 1024;
   for (qsizetype ab = 0; gut && ab < seite.size(); ab += Stueck) {
     const auto laenge = static_cast<size_t>(std::min(Stueck, seite.size() - ab));
+    cups.Schritt();
     gut = libcups.cupsWriteRequestData(cups.http, seite.constData() + ab, laenge) ==
           HTTP_STATUS_CONTINUE;
   }
-  if (!cups.abgelaufen)
+  if (!cups.abgelaufen) {
+    cups.Schritt();
     gut = libcups.cupsFinishDestDocument(cups.http, cups.ziel, cups.info) <
               IPP_STATUS_ERROR_BAD_REQUEST &&
           gut;
+  }
   if (gut && !cups.abgelaufen) return;
   // Ein halber Auftrag soll nicht warten; ein Dienst, der nicht antwortet, hört es ohnehin nicht.
-  if (!cups.abgelaufen) libcups.cupsCancelDestJob(cups.http, cups.ziel, auftrag);
+  if (!cups.abgelaufen) {
+    cups.Schritt();
+    libcups.cupsCancelDestJob(cups.http, cups.ziel, auftrag);
+  }
   cups.Scheitern();
 }
 

@@ -18,8 +18,6 @@ class QtDrucker : public Drucker {
   // Höchstens so viele Geräteeinheiten je Zoll bekommt die Seite: feiner gesetzt würde der
   // feste Zeilenabstand enger als die Schrift.
   static constexpr int HoechsteAufloesung = 600;
-  // Wie lange ein Schritt mit CUPS höchstens auf eine Antwort wartet.
-  static constexpr int WartezeitMs = 5000;
 
   // Der Standarddrucker mit den Einstellungen des Benutzers, wie lp ihn findet. Ein
   // Laufzeitfehler, wenn keiner gewählt ist oder der Druckdienst nicht antwortet.

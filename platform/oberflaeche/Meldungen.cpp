@@ -1,5 +1,6 @@
 #include <QAbstractButton>
 #include <QApplication>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <map>
@@ -41,12 +42,21 @@ Knopfbild BildDesKnopfs(Knopf knopf) {
   return {};
 }
 
+// Ohne aktives Fenster, etwa gleich nach dem Start, bevor der Fenstermanager das Hauptfenster
+// aktiviert hat, gehört die Meldung zum sichtbaren Hauptfenster statt frei auf den Schirm.
+QWidget* EigentuemerDerMeldung() {
+  if (QWidget* aktiv = QApplication::activeWindow()) return aktiv;
+  for (QWidget* fenster : QApplication::topLevelWidgets())
+    if (fenster->isVisible() && qobject_cast<QMainWindow*>(fenster) != nullptr) return fenster;
+  return nullptr;
+}
+
 }  // namespace
 
 Knopf QtOberflaeche::Meldung(const QString& text, Meldungsart art,
                              const std::vector<Knopf>& knoepfe, const QString& titel) {
   QMessageBox box(SymbolDerArt(art), titel.isEmpty() ? TitelDerArt(art) : titel, text,
-                  QMessageBox::NoButton, QApplication::activeWindow());
+                  QMessageBox::NoButton, EigentuemerDerMeldung());
   // Datei- und Ordnernamen und Texte aus Dateien stehen in Meldungen; ein Name mit <b> darin
   // ist ein Name und kein Auszeichnen.
   box.setTextFormat(Qt::PlainText);

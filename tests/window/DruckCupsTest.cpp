@@ -11,6 +11,7 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
@@ -28,11 +29,13 @@
 
 namespace {
 
-// Ein gelesenes Wort bzw. eine Zeile aus Wörtern gleicher Höhe, in Punkten von oben links.
+// Ein gelesenes Wort bzw. eine Zeile aus Wörtern gleicher Höhe, in Punkten von oben links auf
+// dem Blatt, wie es im PDF liegt; `hoehe` ist die Höhe des Schriftkastens.
 struct Gelesen {
   QString text;
   double x = 0;
   double y = 0;
+  double hoehe = 0;
 };
 
 QString Ausfuehren(const QString& programm, const QStringList& argumente, bool* ok = nullptr) {
@@ -44,19 +47,50 @@ QString Ausfuehren(const QString& programm, const QStringList& argumente, bool* 
   return QString::fromUtf8(prozess.readAllStandardOutput());
 }
 
+// Seitenzahl, Papiergröße (in Punkten, das Blatt ohne /Rotate) und /Rotate eines PDF.
+struct PdfAngaben {
+  int seiten = 0;
+  QSizeF papier;
+  int drehung = 0;
+};
+
+PdfAngaben AngabenDesPdf(const QString& datei) {
+  const QString info = Ausfuehren("pdfinfo", {datei});
+  PdfAngaben angaben;
+  static const QRegularExpression seitenMuster(R"(Pages:\s+(\d+))");
+  static const QRegularExpression papierMuster(R"(Page size:\s+([\d.]+) x ([\d.]+) pts)");
+  angaben.seiten = seitenMuster.match(info).captured(1).toInt();
+  const auto papier = papierMuster.match(info);
+  angaben.papier = QSizeF(papier.captured(1).toDouble(), papier.captured(2).toDouble());
+  static const QRegularExpression drehungMuster(R"(Page rot:\s+(\d+))");
+  angaben.drehung = drehungMuster.match(info).captured(1).toInt();
+  return angaben;
+}
+
 // Die Zeilen der ersten Seite, von oben nach unten, die Wörter einer Zeile mit einem
-// Leerzeichen verbunden. Leer, wenn die Datei (noch) kein lesbares PDF ist.
+// Leerzeichen verbunden. Leer, wenn die Datei (noch) kein lesbares PDF ist. pdftotext liest
+// die Seite mit /Rotate gedreht; die Kästen gehen zurück aufs Blatt.
 std::vector<Gelesen> ZeilenImPdf(const QString& datei) {
   bool ok = false;
   const QString xml = Ausfuehren("pdftotext", {"-bbox", "-f", "1", "-l", "1", datei, "-"}, &ok);
   if (!ok) return {};
+  const PdfAngaben angaben = AngabenDesPdf(datei);
   static const QRegularExpression wortMuster(
-      R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)</word>)re");
+      R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
   std::vector<Gelesen> woerter;
   for (const auto& treffer : wortMuster.globalMatch(xml)) {
-    QString text = treffer.captured(3);
+    QString text = treffer.captured(5);
     text.replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"").replace("&amp;", "&");
-    woerter.push_back({text, treffer.captured(1).toDouble(), treffer.captured(2).toDouble()});
+    const QRectF kasten(QPointF(treffer.captured(1).toDouble(), treffer.captured(2).toDouble()),
+                        QPointF(treffer.captured(3).toDouble(), treffer.captured(4).toDouble()));
+    QRectF blatt = kasten;
+    if (angaben.drehung == 90)
+      blatt = QRectF(kasten.top(), angaben.papier.height() - kasten.right(), kasten.height(),
+                     kasten.width());
+    else if (angaben.drehung == 270)
+      blatt = QRectF(angaben.papier.width() - kasten.bottom(), kasten.left(), kasten.height(),
+                     kasten.width());
+    woerter.push_back({text, blatt.x(), blatt.y(), blatt.height()});
   }
   std::stable_sort(woerter.begin(), woerter.end(), [](const Gelesen& a, const Gelesen& b) {
     return a.y < b.y - 0.5 || (std::abs(a.y - b.y) <= 0.5 && a.x < b.x);
@@ -85,29 +119,27 @@ std::vector<Gelesen> WarteAufAusdruck(const QString& datei) {
   return {};
 }
 
-// Seitenzahl und Papiergröße (in Punkten) eines PDF.
-struct PdfAngaben {
-  int seiten = 0;
-  QSizeF papier;
-};
-
-PdfAngaben AngabenDesPdf(const QString& datei) {
-  const QString info = Ausfuehren("pdfinfo", {datei});
-  PdfAngaben angaben;
-  static const QRegularExpression seitenMuster(R"(Pages:\s+(\d+))");
-  static const QRegularExpression papierMuster(R"(Page size:\s+([\d.]+) x ([\d.]+) pts)");
-  angaben.seiten = seitenMuster.match(info).captured(1).toInt();
-  const auto papier = papierMuster.match(info);
-  angaben.papier = QSizeF(papier.captured(1).toDouble(), papier.captured(2).toDouble());
-  return angaben;
-}
-
 // Die linke obere Ecke des bedruckbaren Bereichs auf `papier`, wie die PPD des Testdruckers
 // sie angibt (über Qts eigene Lesart, nicht über das Programm).
-QPointF UrsprungBeimDrucker(QPageSize::PageSizeId papier) {
+// Quer legt CUPS die Seite gegen den Uhrzeigersinn aufs Blatt: oben liegt am linken Rand des
+// Blatts, links am unteren.
+QPointF UrsprungBeimDrucker(QPageSize::PageSizeId papier, bool quer = false) {
   QPrinter probe(QPrinterInfo::printerInfo("ZirkadenPDF"));
   probe.setPageSize(QPageSize(papier));
-  return probe.pageLayout().paintRect(QPageLayout::Point).topLeft();
+  const QMarginsF rand = probe.pageLayout().margins(QPageLayout::Point);
+  return quer ? QPointF(rand.bottom(), rand.left()) : QPointF(rand.left(), rand.top());
+}
+
+// Der Drucker schreibt die Auflösung, die er bekommt, als PJL vor das PDF: der Auftrag fragt
+// nie nach mehr als 600 dpi, auch wenn der Benutzer oder der Drucker mehr gewählt hat.
+void PruefeAufloesungImAuftrag(const QString& datei) {
+  QFile roh(datei);
+  ASSERT_TRUE(roh.open(QIODevice::ReadOnly));
+  const QByteArray ausgabe = roh.readAll();
+  ASSERT_TRUE(ausgabe.contains("@PJL SET RESOLUTION="))
+      << "keine Auflösung in " << datei.toStdString();
+  EXPECT_TRUE(ausgabe.contains("@PJL SET RESOLUTION=600\n"));
+  EXPECT_FALSE(ausgabe.contains("@PJL SET RESOLUTION=1200"));
 }
 
 class DruckCups : public Fenstertest {
@@ -163,8 +195,8 @@ struct Druckfall {
   // Das Blatt liegt quer (so legt CUPS zwei Seiten auf eines).
   bool quer;
   int seiten;
-  // Die Koordinaten der Seite folgen dieser Auflösung (0: die Seite ist verkleinert und
-  // gedreht, geprüft werden nur die Wörter).
+  // Die Koordinaten der Seite folgen dieser Auflösung (0: die Seite ist verkleinert, geprüft
+  // werden nur die Wörter).
   int dpi;
   bool gekuerzt;
   friend void PrintTo(const Druckfall& fall, std::ostream* aus) { *aus << fall.name; }
@@ -192,7 +224,7 @@ TEST_P(DruckCupsFall, DerAusdruckStehtSoAufDemPapier) {
     optionen.write(fall.lpoptions);
   }
   // Vorher: Qt braucht für die PPD ein temporäres Verzeichnis.
-  const QPointF ursprung = UrsprungBeimDrucker(fall.papier);
+  const QPointF ursprung = UrsprungBeimDrucker(fall.papier, fall.quer);
   if (fall.tmpdir) {
     tmpdirVorher = qgetenv("TMPDIR");
     qputenv("TMPDIR", fall.tmpdir);
@@ -218,6 +250,8 @@ TEST_P(DruckCupsFall, DerAusdruckStehtSoAufDemPapier) {
 
   const std::vector<Gelesen> gelesen = WarteAufAusdruck(datei);
   ASSERT_FALSE(gelesen.empty()) << "kein Ausdruck in " << datei.toStdString();
+  PruefeAufloesungImAuftrag(datei);
+
   const PdfAngaben angaben = AngabenDesPdf(datei);
   EXPECT_EQ(angaben.seiten, fall.seiten);
   QSizeF papier = QPageSize(fall.papier).size(QPageSize::Point);
@@ -240,6 +274,21 @@ TEST_P(DruckCupsFall, DerAusdruckStehtSoAufDemPapier) {
   if (fall.dpi > 0) {
     EXPECT_LT(gelesen.back().y + 8, papier.height());
   }
+  // Die Schrift hat ihre Größe: ihre Kästen sind so hoch wie in der PDF-Datei ohne CUPS.
+  if (fall.dpi > 0) {
+    QTemporaryDir ordner(QFileInfo(datei).absolutePath() + "/vergleich-XXXXXX");
+    ASSERT_TRUE(ordner.isValid());
+    const QString vergleich = ordner.filePath("vergleich.pdf");
+    oberflaeche.druckerFabrik = [vergleich] {
+      return plattform::QtDrucker::PdfDatei(vergleich, 600);
+    };
+    fenster.Drucken->trigger();
+    const std::vector<Gelesen> ohneCups = ZeilenImPdf(vergleich);
+    ASSERT_GE(ohneCups.size(), 3u);
+    EXPECT_NEAR(gelesen[0].hoehe, ohneCups[0].hoehe, 0.05);
+    EXPECT_NEAR(gelesen[1].hoehe, ohneCups[1].hoehe, 0.05);
+    EXPECT_NEAR(gelesen.back().hoehe, ohneCups.back().hoehe, 0.05);
+  }
   EXPECT_TRUE(QDir::temp().entryList({"zirkaden-druck-*"}).isEmpty());
 }
 
@@ -261,7 +310,9 @@ INSTANTIATE_TEST_SUITE_P(
         Druckfall{"ZweiSeitenAufEinBlatt", "Dest ZirkadenPDF number-up=2\n", "109", nullptr,
                   QPageSize::Letter, true, 1, 0, false},
         Druckfall{"QuerformatAusLpoptions", "Dest ZirkadenPDF landscape\n", "109", nullptr,
-                  QPageSize::Letter, true, 1, 0, false},
+                  QPageSize::Letter, true, 1, 600, false},
+        Druckfall{"QuerformatAlsIppAttribut", "Dest ZirkadenPDF orientation-requested=4\n", "109",
+                  nullptr, QPageSize::Letter, true, 1, 600, false},
         Druckfall{"OhneTemporaeresVerzeichnis", "", "109", "/nicht/vorhanden/zirkaden",
                   QPageSize::Letter, false, 1, 600, false}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -281,6 +332,35 @@ TEST_F(DruckCups, DruckenAufDemStandarddrucker) {
   fenster.Drucken->trigger();
   EXPECT_TRUE(oberflaeche.meldungen.empty());
   EXPECT_EQ(WarteAufAusdruck(datei).size(), gelesen.size());
+}
+
+// Hat der Drucker selbst 1200 dpi als Vorgabe (in seiner PPD), fragt der Auftrag ebenso nach
+// 600 dpi, und die Seite ist mit 600 Einheiten je Zoll gesetzt.
+TEST_F(DruckCups, VorgabeDesDruckers1200Dpi) {
+  const QString datei = qEnvironmentVariable("ZIRKADEN_DRUCK_PDF");
+  ASSERT_FALSE(datei.isEmpty());
+  QFile::remove(datei);
+  // Wie starte-cups.sh: lpadmin liegt oft außerhalb von PATH.
+  static const QString lpadmin = [] {
+    const QString gefunden = QStandardPaths::findExecutable("lpadmin");
+    return gefunden.isEmpty() ? QStringLiteral("/usr/sbin/lpadmin") : gefunden;
+  }();
+  bool ok = false;
+  Ausfuehren(lpadmin, {"-p", "ZirkadenPDF", "-o", "Resolution=1200dpi"}, &ok);
+  ASSERT_TRUE(ok) << "lpadmin";
+  // Die Vorgabe des Testdruckers kommt zurück, was auch geschieht.
+  struct Zuruecksetzen {
+    Zuruecksetzen() = default;
+    Zuruecksetzen(const Zuruecksetzen&) = delete;
+    Zuruecksetzen& operator=(const Zuruecksetzen&) = delete;
+    ~Zuruecksetzen() { Ausfuehren(lpadmin, {"-p", "ZirkadenPDF", "-o", "Resolution=600dpi"}); }
+  } zuruecksetzen;
+  fenster.Drucken->trigger();
+  ASSERT_TRUE(oberflaeche.meldungen.empty()) << oberflaeche.meldungen[0].text.toStdString();
+  const std::vector<Gelesen> gelesen = WarteAufAusdruck(datei);
+  ASSERT_FALSE(gelesen.empty()) << "kein Ausdruck in " << datei.toStdString();
+  PruefeAufloesungImAuftrag(datei);
+  PruefeSeite(gelesen, ErwarteteZeilen(), 600, UrsprungBeimDrucker(QPageSize::Letter));
 }
 
 TEST_F(DruckCups, OhneStandarddruckerDasFehlerfenster) {

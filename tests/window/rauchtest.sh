@@ -6,36 +6,12 @@
 set -euo pipefail
 programm=$(realpath "$1")
 bild=${2:-}
-arbeit=$(mktemp -d)
-xserver=
-zirkaden=
-aufraeumen() {
-  [[ -n "$zirkaden" ]] && kill "$zirkaden" 2>/dev/null || true
-  [[ -n "$xserver" ]] && kill "$xserver" 2>/dev/null || true
-  rm -rf "$arbeit"
-}
-trap aufraeumen EXIT
-fehler() {
-  echo "FEHLER: $*" >&2
-  exit 1
-}
-# Die Titel sind UTF-8 ("ü", "ä"). Ohne UTF-8-Locale (CI ohne LANG) findet xdotool sie nicht
-# und xprop gibt sie als Oktal-Escapes aus. Qt 6 nimmt ohnehin UTF-8.
-export LC_ALL=C.UTF-8
+source "$(dirname "$0")/xvfb-hilfe.sh"
 # Debians ImageMagick, wie es werkzeuge/pakete-tests.txt installiert.
 convert=/usr/bin/convert
 identify=/usr/bin/identify
 
-# Xvfb sucht sich selbst eine freie Anzeige, damit parallele Läufe sich nicht stören.
-exec 3>"$arbeit/anzeige"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$arbeit/xvfb.log" 2>&1 &
-xserver=$!
-for _ in $(seq 100); do
-  [[ -s "$arbeit/anzeige" ]] && break
-  sleep 0.1
-done
-[[ -s "$arbeit/anzeige" ]] || fehler "Xvfb startet nicht: $(cat "$arbeit/xvfb.log")"
-export DISPLAY=":$(head -n1 "$arbeit/anzeige")"
+xvfb_starten
 export QT_QPA_PLATFORM=xcb
 
 "$programm" >"$arbeit/zirkaden.log" 2>&1 &

@@ -19,32 +19,9 @@ if [[ "${ZUGANGSTEST_IM_BUS:-}" != 1 ]]; then
   exec dbus-run-session -- "$0" "$@"
 fi
 
-export LC_ALL=C.UTF-8
-arbeit=$(mktemp -d)
-xserver=
-bus=
-zirkaden=
-aufraeumen() {
-  [[ -n "$zirkaden" ]] && kill "$zirkaden" 2>/dev/null || true
-  [[ -n "$bus" ]] && kill "$bus" 2>/dev/null || true
-  [[ -n "$xserver" ]] && kill "$xserver" 2>/dev/null || true
-  rm -rf "$arbeit"
-}
-trap aufraeumen EXIT
-fehler() {
-  echo "FEHLER: $*" >&2
-  exit 1
-}
+source "$(dirname "$0")/xvfb-hilfe.sh"
 
-exec 3>"$arbeit/anzeige"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$arbeit/xvfb.log" 2>&1 &
-xserver=$!
-for _ in $(seq 100); do
-  [[ -s "$arbeit/anzeige" ]] && break
-  sleep 0.1
-done
-[[ -s "$arbeit/anzeige" ]] || fehler "Xvfb startet nicht: $(cat "$arbeit/xvfb.log")"
-export DISPLAY=":$(head -n1 "$arbeit/anzeige")"
+xvfb_starten
 
 "$launcher" --launch-immediately >"$arbeit/bus.log" 2>&1 &
 bus=$!

@@ -1,0 +1,487 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "Absatztexte.h"
+#include "AusgabeInhalt.h"
+#include "Befehlszeile.h"
+#include "Testoberflaeche.h"
+#include "Zirkaden.h"
+
+using namespace plattform;
+using fenster::Aufrufart;
+
+void PrintTo(const QString& text, std::ostream* aus) { *aus << '"' << text.toStdString() << '"'; }
+
+namespace {
+
+QString U(const char* text) { return QString::fromUtf8(text); }
+
+// Was auf der Standardfehlerausgabe steht, wenn der Aufruf falsch ist.
+QString Falsch(const char* meldung) {
+  return U("zirkaden: ") + U(meldung) +
+         U("\n„zirkaden --help“ zeigt, wie man das Programm aufruft.\n");
+}
+
+const QString kVersion = U("Zirkaden " ZIRKADEN_VERSION "\n");
+
+// --- Die Deutung allein, ohne Prozess ----------------------------------------------------------
+
+struct Deutungsfall {
+  const char* name;
+  QStringList argumente;  // ohne den Programmnamen
+  Aufrufart art;
+  QString text;  // Hilfe, Version, Fehler
+  std::optional<QString> datei = std::nullopt;
+  QString zaehler = {};
+  QString nenner = {};
+};
+
+void PrintTo(const Deutungsfall& fall, std::ostream* aus) { *aus << fall.name; }
+
+class Deutung : public ::testing::TestWithParam<Deutungsfall> {};
+
+TEST_P(Deutung, EntscheidetWasGeschieht) {
+  const Deutungsfall& fall = GetParam();
+  const fenster::Aufruf aufruf =
+      fenster::AufrufDeuten(QStringList{QStringLiteral("/usr/bin/zirkaden")} + fall.argumente);
+  EXPECT_EQ(aufruf.art, fall.art);
+  EXPECT_EQ(aufruf.text, fall.text);
+  EXPECT_EQ(aufruf.datei, fall.datei);
+  EXPECT_EQ(aufruf.zaehler, fall.zaehler);
+  EXPECT_EQ(aufruf.nenner, fall.nenner);
+}
+
+const QString kHilfe = fenster::Hilfetext();
+const QString kZweiArgumente = Falsch("--rechne braucht genau zwei Argumente, ZÄHLER und NENNER");
+
+INSTANTIATE_TEST_SUITE_P(
+    , Deutung,
+    ::testing::Values(
+        Deutungsfall{"OhneArgument", {}, Aufrufart::Fenster, {}},
+        Deutungsfall{"Datei", {U("Ergebnis.Zrk")}, Aufrufart::Fenster, {}, U("Ergebnis.Zrk")},
+        Deutungsfall{"DateiMitUmlautUndLeerzeichen",
+                     {U("/tmp/Brüche 1.Zrk")},
+                     Aufrufart::Fenster,
+                     {},
+                     U("/tmp/Brüche 1.Zrk")},
+        Deutungsfall{"DateiMitStrichHinterEndeDerOptionen",
+                     {U("--"), U("-reverse")},
+                     Aufrufart::Fenster,
+                     {},
+                     U("-reverse")},
+        Deutungsfall{"StrichAlleinIstEineDatei", {U("-")}, Aufrufart::Fenster, {}, U("-")},
+        Deutungsfall{"LeererName", {U("")}, Aufrufart::Fenster, {}, U("")},
+        Deutungsfall{"ZweiDateien",
+                     {U("a.Zrk"), U("b.Zrk")},
+                     Aufrufart::Fehler,
+                     Falsch("zu viele Argumente; das Fenster öffnet höchstens eine DATEI")},
+        Deutungsfall{"HilfeKurz", {U("-h")}, Aufrufart::Hilfe, kHilfe},
+        Deutungsfall{"HilfeLang", {U("--help")}, Aufrufart::Hilfe, kHilfe},
+        Deutungsfall{
+            "HilfeGehtVorRechnen", {U("--rechne"), U("1"), U("--help")}, Aufrufart::Hilfe, kHilfe},
+        Deutungsfall{"HilfeUndVersionZusammen", {U("-hv")}, Aufrufart::Hilfe, kHilfe},
+        Deutungsfall{"VersionKurz", {U("-v")}, Aufrufart::Version, kVersion},
+        Deutungsfall{"VersionLang", {U("--version")}, Aufrufart::Version, kVersion},
+        Deutungsfall{"UnbekannteLangeOption",
+                     {U("--foo")},
+                     Aufrufart::Fehler,
+                     Falsch("unbekannte Option „--foo“")},
+        Deutungsfall{"UnbekannteKurzeOption",
+                     {U("-x")},
+                     Aufrufart::Fehler,
+                     Falsch("unbekannte Option „-x“")},
+        Deutungsfall{"FehlerGehtVorHilfe",
+                     {U("--help"), U("--foo")},
+                     Aufrufart::Fehler,
+                     Falsch("unbekannte Option „--foo“")},
+        Deutungsfall{"QtOptionenGibtEsNicht",
+                     {U("-platform"), U("xcb")},
+                     Aufrufart::Fehler,
+                     Falsch("unbekannte Option „-p“")},
+        Deutungsfall{"WertAnOptionOhneWert",
+                     {U("--help=ja")},
+                     Aufrufart::Fehler,
+                     Falsch("die Option „--help“ nimmt keinen Wert an")},
+        Deutungsfall{"RechneOhneArgument", {U("--rechne")}, Aufrufart::Fehler, kZweiArgumente},
+        Deutungsfall{
+            "RechneMitEinemArgument", {U("--rechne"), U("1")}, Aufrufart::Fehler, kZweiArgumente},
+        Deutungsfall{"RechneMitDreiArgumenten",
+                     {U("--rechne"), U("1"), U("7"), U("8")},
+                     Aufrufart::Fehler,
+                     kZweiArgumente},
+        Deutungsfall{"Rechne",
+                     {U("--rechne"), U("1"), U("7")},
+                     Aufrufart::Rechnen,
+                     {},
+                     std::nullopt,
+                     U("1"),
+                     U("7")},
+        Deutungsfall{"RechneZwischenDenArgumenten",
+                     {U("1"), U("--rechne"), U("7")},
+                     Aufrufart::Rechnen,
+                     {},
+                     std::nullopt,
+                     U("1"),
+                     U("7")},
+        Deutungsfall{"NegativerZaehler",
+                     {U("--rechne"), U("-1"), U("7")},
+                     Aufrufart::Rechnen,
+                     {},
+                     std::nullopt,
+                     U("-1"),
+                     U("7")},
+        Deutungsfall{"NegativerNenner",
+                     {U("--rechne"), U("1"), U("-7")},
+                     Aufrufart::Rechnen,
+                     {},
+                     std::nullopt,
+                     U("1"),
+                     U("-7")},
+        Deutungsfall{"LeereTexteUndKeineZahl",
+                     {U("--rechne"), U(""), U("abc")},
+                     Aufrufart::Rechnen,
+                     {},
+                     std::nullopt,
+                     U(""),
+                     U("abc")},
+        Deutungsfall{"StrichTextHinterEndeDerOptionen",
+                     {U("--rechne"), U("--"), U("-abc"), U("7")},
+                     Aufrufart::Rechnen,
+                     {},
+                     std::nullopt,
+                     U("-abc"),
+                     U("7")},
+        Deutungsfall{"StrichTextOhneEndeDerOptionen",
+                     {U("--rechne"), U("-abc"), U("7")},
+                     Aufrufart::Fehler,
+                     Falsch("unbekannte Option „-a“")},
+        Deutungsfall{"NegativeZahlOhneRechneIstOption",
+                     {U("-1")},
+                     Aufrufart::Fehler,
+                     Falsch("unbekannte Option „-1“")}),
+    [](const ::testing::TestParamInfo<Deutungsfall>& info) { return info.param.name; });
+
+TEST(Befehlszeile, ArgumenteInDerKodierungDesSystems) {
+  const char* argv[] = {"zirkaden",
+                        "Br\xc3\xbc"
+                        "che.Zrk"};
+  EXPECT_EQ(fenster::Argumente(2, argv), (QStringList{U("zirkaden"), U("Brüche.Zrk")}));
+}
+
+// --- Das echte Programm, ohne Bildschirm --------------------------------------------------------
+
+struct Lauf {
+  QByteArray standardausgabe;
+  QByteArray fehlerausgabe;
+  int rueckgabewert = -1;
+};
+
+// Ohne DISPLAY, WAYLAND_DISPLAY und QT_QPA_PLATFORM: bräuchte das Programm einen Bildschirm,
+// bräche Qt es ab.
+Lauf Starte(const QStringList& argumente, const QString& sprache = {}) {
+  QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    umgebung.remove(QString::fromLatin1(name));
+  if (!sprache.isEmpty()) {
+    umgebung.insert(QStringLiteral("LC_ALL"), sprache);
+    umgebung.insert(QStringLiteral("LANG"), sprache);
+  }
+  QProcess prozess;
+  prozess.setProcessEnvironment(umgebung);
+  prozess.start(QStringLiteral(ZIRKADEN_PROGRAMM), argumente);
+  Lauf lauf;
+  // Die Grenze fängt nur ein hängendes Programm ab; gemessen wird nichts.
+  if (!prozess.waitForFinished(120000)) {
+    prozess.kill();
+    prozess.waitForFinished();
+    return lauf;
+  }
+  lauf.standardausgabe = prozess.readAllStandardOutput();
+  lauf.fehlerausgabe = prozess.readAllStandardError();
+  if (prozess.exitStatus() == QProcess::NormalExit) lauf.rueckgabewert = prozess.exitCode();
+  return lauf;
+}
+
+struct Programmfall {
+  const char* name;
+  QStringList argumente;
+  QString standardausgabe;
+  QString fehlerausgabe;
+  int rueckgabewert;
+};
+
+void PrintTo(const Programmfall& fall, std::ostream* aus) { *aus << fall.name; }
+
+class Programm : public ::testing::TestWithParam<Programmfall> {};
+
+TEST_P(Programm, AusgabenUndRueckgabewert) {
+  const Programmfall& fall = GetParam();
+  const Lauf lauf = Starte(fall.argumente);
+  EXPECT_EQ(QString::fromUtf8(lauf.standardausgabe), fall.standardausgabe);
+  EXPECT_EQ(QString::fromUtf8(lauf.fehlerausgabe), fall.fehlerausgabe);
+  EXPECT_EQ(lauf.rueckgabewert, fall.rueckgabewert);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , Programm,
+    ::testing::Values(
+        Programmfall{"HilfeKurz", {U("-h")}, kHilfe, {}, 0},
+        Programmfall{"HilfeLang", {U("--help")}, kHilfe, {}, 0},
+        Programmfall{"VersionKurz", {U("-v")}, kVersion, {}, 0},
+        Programmfall{"VersionLang", {U("--version")}, kVersion, {}, 0},
+        Programmfall{"UnbekannteOption", {U("--foo")}, {}, Falsch("unbekannte Option „--foo“"), 2},
+        Programmfall{"ZweiDateien",
+                     {U("a.Zrk"), U("b.Zrk")},
+                     {},
+                     Falsch("zu viele Argumente; das Fenster öffnet höchstens eine DATEI"),
+                     2},
+        Programmfall{"RechneMitEinemArgument", {U("--rechne"), U("1")}, {}, kZweiArgumente, 2},
+        Programmfall{"RechneMitDreiArgumenten",
+                     {U("--rechne"), U("1"), U("2"), U("3")},
+                     {},
+                     kZweiArgumente,
+                     2}),
+    [](const ::testing::TestParamInfo<Programmfall>& info) { return info.param.name; });
+
+// --- --rechne gegen das Fenster -----------------------------------------------------------------
+
+struct Rechenfall {
+  const char* name;
+  QString zaehler;
+  QString nenner;
+};
+
+void PrintTo(const Rechenfall& fall, std::ostream* aus) { *aus << fall.name; }
+
+class RechnenOhneFenster : public ::testing::TestWithParam<Rechenfall> {
+ protected:
+  void TearDown() override { RestStelle.Freigeben(); }
+  Testoberflaeche oberflaeche;
+};
+
+TEST_P(RechnenOhneFenster, GibtAusWasDasFensterZeigt) {
+  const Rechenfall& fall = GetParam();
+  TZirkade zirkade;
+  zirkade.EditZaehler->setText(fall.zaehler);
+  zirkade.EditNenner->setText(fall.nenner);
+  zirkade.Rechne->trigger();
+
+  // Gelingt es, die Absätze des Ausgabefelds und die Zeilen der Beschriftung; sonst der Text
+  // des einen Meldungsfensters.
+  QString standardausgabe;
+  QString fehlerausgabe;
+  int rueckgabewert = 0;
+  if (oberflaeche.meldungen.empty()) {
+    for (const QString& zeile : Texte(zirkade.Ausgabe->Inhalt())) standardausgabe += zeile + u'\n';
+    for (const QString& zeile : zirkade.LabelErg->Caption().split(u'\r'))
+      standardausgabe += zeile + u'\n';
+  } else {
+    ASSERT_EQ(oberflaeche.meldungen.size(), 1u);
+    fehlerausgabe = oberflaeche.meldungen[0].text + u'\n';
+    rueckgabewert = 1;
+  }
+
+  const fenster::Rechenausgabe direkt = fenster::OhneFensterRechnen(fall.zaehler, fall.nenner);
+  EXPECT_EQ(QString::fromUtf8(direkt.standardausgabe), standardausgabe);
+  EXPECT_EQ(QString::fromUtf8(direkt.fehlerausgabe), fehlerausgabe);
+  EXPECT_EQ(direkt.rueckgabewert, rueckgabewert);
+
+  const Lauf lauf = Starte({QStringLiteral("--rechne"), fall.zaehler, fall.nenner});
+  EXPECT_EQ(lauf.standardausgabe, direkt.standardausgabe);
+  EXPECT_EQ(lauf.fehlerausgabe, direkt.fehlerausgabe);
+  EXPECT_EQ(lauf.rueckgabewert, rueckgabewert);
+  if (rueckgabewert != 0) return;
+
+  // Öffnen liest die Ausgabe als Datei zurück: dieselben Texte, Beschriftung und Felder.
+  QTemporaryDir ordner;
+  ASSERT_TRUE(ordner.isValid());
+  const QString datei = ordner.filePath(QStringLiteral("ausgabe.Zrk"));
+  {
+    QFile ausgabe(datei);
+    ASSERT_TRUE(ausgabe.open(QIODevice::WriteOnly));
+    ASSERT_EQ(ausgabe.write(lauf.standardausgabe), lauf.standardausgabe.size());
+  }
+  TZirkade gelesen;
+  gelesen.StartdateiOeffnen(datei);
+  EXPECT_TRUE(oberflaeche.meldungen.empty());
+  EXPECT_EQ(Texte(gelesen.Ausgabe->Inhalt()), Texte(zirkade.Ausgabe->Inhalt()));
+  EXPECT_EQ(gelesen.LabelErg->Caption(), zirkade.LabelErg->Caption());
+  EXPECT_EQ(gelesen.EditZaehler->text(), zirkade.Ausgabe->Zeile(0).section(u':', 0, 0));
+  EXPECT_EQ(gelesen.EditNenner->text(),
+            zirkade.Ausgabe->Zeile(0).section(u'=', 0, 0).section(u':', 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , RechnenOhneFenster,
+    ::testing::Values(
+        Rechenfall{"Siebtel", U("1"), U("7")}, Rechenfall{"Achtel", U("1"), U("8")},
+        Rechenfall{"GanzeZahl", U("4"), U("2")}, Rechenfall{"ZaehlerNull", U("0"), U("7")},
+        Rechenfall{"ZaehlerGroesser", U("22"), U("7")}, Rechenfall{"Startwerte", U("1"), U("109")},
+        Rechenfall{"FuehrendeNullen", U("007"), U("03")},
+        Rechenfall{"NegativerZaehlerTeilbar", U("-14"), U("7")},
+        Rechenfall{"LangeZirkade", U("1"), U("999983")},
+        Rechenfall{"SchrankeErreicht", U("1000000"), U("1000003")},
+        Rechenfall{"DivisionDurchNull", U("1"), U("0")},
+        Rechenfall{"NegativerZaehler", U("-1"), U("7")},
+        Rechenfall{"NegativerNenner", U("1"), U("-7")}, Rechenfall{"KeineZahl", U("abc"), U("7")},
+        Rechenfall{"KeineZahlMitUmlaut", U("7"), U("ä")},
+        Rechenfall{"ZuGross", U("99999999999"), U("7")},
+        Rechenfall{"Ueberlauf", U("-2147483648"), U("-1")},
+        Rechenfall{"ZaehlerLeer", U(""), U("7")}, Rechenfall{"NennerLeer", U("7"), U("")},
+        Rechenfall{"BeideLeer", U(""), U("")}),
+    [](const ::testing::TestParamInfo<Rechenfall>& info) { return info.param.name; });
+
+// Die Texte sind UTF-8, gleich welche Sprache die Umgebung einstellt.
+TEST(RechnenOhneFensterInC, AusgabeInUtf8) {
+  const Lauf lauf = Starte({QStringLiteral("--rechne"), U("1"), U("8")}, QStringLiteral("C"));
+  EXPECT_EQ(lauf.standardausgabe,
+            QByteArray("1:8=0,125\nabbrechender Dezimalbruch der L\xc3\xa4nge "
+                       "3\nabbrechender Dezimalbruch der L\xc3\xa4nge 3\n"));
+  const Lauf fehler = Starte({QStringLiteral("--rechne"), U("ä"), U("8")}, QStringLiteral("C"));
+  EXPECT_EQ(fehler.fehlerausgabe, QByteArray("'\xc3\xa4' ist kein g\xc3\xbcltiger Integerwert.\n"));
+  EXPECT_EQ(fehler.rueckgabewert, 1);
+}
+
+// --- Start mit einer Datei
+// ------------------------------------------------------------------------
+
+struct Fensterstand {
+  std::vector<Absatz> absaetze;
+  QString beschriftung;
+  QString zaehler;
+  QString nenner;
+  friend bool operator==(const Fensterstand&, const Fensterstand&) = default;
+};
+
+Fensterstand Stand(const TZirkade& zirkade) {
+  return {zirkade.Ausgabe->Inhalt().Absaetze(), zirkade.LabelErg->Caption(),
+          zirkade.EditZaehler->text(), zirkade.EditNenner->text()};
+}
+
+class Startdatei : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(ordner.isValid());
+    vorherigesVerzeichnis = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(ordner.path()));
+    // Die Dateien der Fälle, gespeichert wie im Programm.
+    Speichere(QStringLiteral("1"), QStringLiteral("7"), QStringLiteral("siebtel.Zrk"));
+    Speichere(QStringLiteral("1"), QStringLiteral("8"), QStringLiteral("achtel.Zrk"));
+    QFile text(ordner.filePath(QStringLiteral("text.Zrk")));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("5:7=0,714285\nerste\nzweite\n");
+    ASSERT_TRUE(QDir(ordner.path()).mkdir(QStringLiteral("ordner.Zrk")));
+    // Eine Pipe ohne Schreiber: wer sie blockierend öffnete, hinge für immer.
+    ASSERT_EQ(
+        ::mkfifo(QFile::encodeName(ordner.filePath(QStringLiteral("pipe.Zrk"))).constData(), 0600),
+        0);
+    oberflaeche.meldungen.clear();
+  }
+  void TearDown() override {
+    QDir::setCurrent(vorherigesVerzeichnis);
+    RestStelle.Freigeben();
+  }
+
+  void Speichere(const QString& zaehler, const QString& nenner, const QString& name) {
+    TZirkade zirkade;
+    zirkade.EditZaehler->setText(zaehler);
+    zirkade.EditNenner->setText(nenner);
+    zirkade.Rechne->trigger();
+    oberflaeche.dateiantworten.push_back(ordner.filePath(name));
+    zirkade.Speichern->trigger();
+    ASSERT_TRUE(oberflaeche.meldungen.empty());
+  }
+
+  QTemporaryDir ordner;
+  QString vorherigesVerzeichnis;
+  Testoberflaeche oberflaeche;
+};
+
+TEST_F(Startdatei, OeffnetWieOeffnenNachDemDialog) {
+  struct Fall {
+    QString argument;
+    // Nur beim Gelingen: was danach in den Feldern steht.
+    QString zaehler;
+    QString nenner;
+  };
+  const std::vector<Fall> faelle = {
+      {QStringLiteral("siebtel.Zrk"), QStringLiteral("1"), QStringLiteral("7")},
+      {ordner.filePath(QStringLiteral("achtel.Zrk")), QStringLiteral("1"), QStringLiteral("8")},
+      {QStringLiteral("./text.Zrk"), QStringLiteral("5"), QStringLiteral("7")},
+      {QStringLiteral("fehlt.Zrk"), {}, {}},
+      {QStringLiteral("ordner.Zrk"), {}, {}},
+      {QStringLiteral("pipe.Zrk"), {}, {}},
+      {QStringLiteral("/dev/zero"), {}, {}},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.argument.toStdString());
+    // Über den Menüpunkt mit dem Namen, den der Dialog liefern würde.
+    TZirkade ueberDenDialog;
+    oberflaeche.dateiantworten.push_back(QFileInfo(fall.argument).absoluteFilePath());
+    ueberDenDialog.Laden->trigger();
+    const std::vector<Testoberflaeche::Gezeigt> meldungenDesDialogs = oberflaeche.meldungen;
+    oberflaeche.meldungen.clear();
+
+    TZirkade vonDerBefehlszeile;
+    const Fensterstand startzustand = Stand(vonDerBefehlszeile);
+    vonDerBefehlszeile.StartdateiOeffnen(fall.argument);
+
+    EXPECT_EQ(Stand(vonDerBefehlszeile), Stand(ueberDenDialog));
+    ASSERT_EQ(oberflaeche.meldungen.size(), meldungenDesDialogs.size());
+    for (size_t i = 0; i < meldungenDesDialogs.size(); ++i) {
+      EXPECT_EQ(oberflaeche.meldungen[i].text, meldungenDesDialogs[i].text);
+      EXPECT_EQ(oberflaeche.meldungen[i].titel, meldungenDesDialogs[i].titel);
+      EXPECT_EQ(oberflaeche.meldungen[i].art, meldungenDesDialogs[i].art);
+    }
+    if (fall.zaehler.isEmpty()) {
+      // Genau ein Fehlerfenster, und das Fenster zeigt seinen Startzustand.
+      ASSERT_EQ(oberflaeche.meldungen.size(), 1u);
+      EXPECT_EQ(oberflaeche.meldungen[0].art, Meldungsart::Fehler);
+      EXPECT_EQ(oberflaeche.meldungen[0].titel, QStringLiteral("Zirkaden"));
+      EXPECT_EQ(Stand(vonDerBefehlszeile), startzustand);
+      EXPECT_EQ(startzustand,
+                (Fensterstand{
+                    {}, QStringLiteral("Ergebnis"), QStringLiteral("1"), QStringLiteral("109")}));
+    } else {
+      EXPECT_TRUE(oberflaeche.meldungen.empty());
+      EXPECT_EQ(vonDerBefehlszeile.EditZaehler->text(), fall.zaehler);
+      EXPECT_EQ(vonDerBefehlszeile.EditNenner->text(), fall.nenner);
+    }
+    oberflaeche.meldungen.clear();
+  }
+}
+
+TEST_F(Startdatei, FehlendeDateiWirdMitAbsolutemNamenGemeldet) {
+  TZirkade zirkade;
+  zirkade.StartdateiOeffnen(QStringLiteral("fehlt.Zrk"));
+  ASSERT_EQ(oberflaeche.meldungen.size(), 1u);
+  EXPECT_EQ(oberflaeche.meldungen[0].text,
+            QStringLiteral("Datei %1 kann nicht geöffnet werden.")
+                .arg(QDir(ordner.path()).absoluteFilePath(QStringLiteral("fehlt.Zrk"))));
+}
+
+TEST_F(Startdatei, PeriodischesErgebnisMitBlauerZirkade) {
+  TZirkade zirkade;
+  zirkade.StartdateiOeffnen(QStringLiteral("siebtel.Zrk"));
+  ASSERT_TRUE(oberflaeche.meldungen.empty());
+  EXPECT_EQ(
+      Texte(zirkade.Ausgabe->Inhalt()),
+      (std::vector<QString>{QStringLiteral("1:7=0,142857"), QStringLiteral("Zirkadenlänge = 6"),
+                            QStringLiteral("Zirkade von der 1-ten bis zur 6-ten Stelle")}));
+  EXPECT_EQ(zirkade.Ausgabe->Inhalt().Absaetze()[0].farben,
+            (std::vector<Farblauf>{{0, clBlack}, {6, clBlue}}));
+  EXPECT_EQ(zirkade.LabelErg->Caption(),
+            QStringLiteral("Zirkadenlänge = 6\rZirkade von der 1-ten bis zur 6-ten Stelle"));
+}
+
+}  // namespace

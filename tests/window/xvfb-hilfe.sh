@@ -1,0 +1,35 @@
+# Gemeinsamer Anfang der Tests, die das echte Programm unter Xvfb starten; wird mit `source`
+# eingelesen. Legt $arbeit an, räumt beim Ende auf (beendet $zirkaden, $bus und $xserver, wenn
+# gesetzt) und bietet `fehler` und `xvfb_starten`.
+arbeit=$(mktemp -d)
+xserver=
+bus=
+zirkaden=
+aufraeumen() {
+  local pid
+  for pid in "$zirkaden" "$bus" "$xserver"; do
+    [[ -n "$pid" ]] && kill "$pid" 2>/dev/null || true
+  done
+  rm -rf "$arbeit"
+}
+trap aufraeumen EXIT
+fehler() {
+  echo "FEHLER: $*" >&2
+  exit 1
+}
+# Die Titel sind UTF-8 ("ü", "ä"). Ohne UTF-8-Locale (CI ohne LANG) findet xdotool sie nicht
+# und xprop gibt sie als Oktal-Escapes aus. Qt 6 nimmt ohnehin UTF-8.
+export LC_ALL=C.UTF-8
+
+# Xvfb sucht sich selbst eine freie Anzeige, damit parallele Läufe sich nicht stören.
+xvfb_starten() {
+  exec 3>"$arbeit/anzeige"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$arbeit/xvfb.log" 2>&1 &
+  xserver=$!
+  for _ in $(seq 100); do
+    [[ -s "$arbeit/anzeige" ]] && break
+    sleep 0.1
+  done
+  [[ -s "$arbeit/anzeige" ]] || fehler "Xvfb startet nicht: $(cat "$arbeit/xvfb.log")"
+  export DISPLAY=":$(head -n1 "$arbeit/anzeige")"
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// Was der Aufruf des Programms verlangt. Gedeutet wird ohne Anwendungsobjekt und ohne
+// Bildschirm, damit Hilfe, Version und Fehler auch über ssh gehen; main() tut dann, was hier
+// entschieden ist.
+namespace fenster {
+
+enum class Aufrufart {
+  Fenster,  // das Fenster öffnen, vielleicht mit einer Datei
+  Hilfe,    // Text auf die Standardausgabe, Rückgabewert 0
+  Version,  // Text auf die Standardausgabe, Rückgabewert 0
+  Rechnen,  // ohne Fenster rechnen
+  Fehler,   // Text auf die Standardfehlerausgabe, Rückgabewert 2
+};
+
+struct Aufruf {
+  Aufrufart art = Aufrufart::Fenster;
+  // Fenster: die Datei, die es beim Start öffnet; nichts heißt keine.
+  std::optional<QString> datei;
+  // Rechnen: die Texte der beiden Felder, wie sie auf der Befehlszeile stehen.
+  QString zaehler;
+  QString nenner;
+  // Hilfe und Version: für die Standardausgabe; Fehler: für die Standardfehlerausgabe. Jede
+  // Zeile endet mit einem Zeilenvorschub.
+  QString text;
+};
+
+// Rückgabewert bei falschem Aufruf.
+inline constexpr int kFalscherAufruf = 2;
+
+// Deutet die Argumente; das erste ist der Programmname.
+Aufruf AufrufDeuten(const QStringList& argumente);
+
+// Die Argumente aus main(), in der Kodierung des Systems gelesen.
+QStringList Argumente(int argc, const char* const* argv);
+
+// Was --rechne ausgibt und womit das Programm dann endet.
+struct Rechenausgabe {
+  QByteArray standardausgabe;
+  QByteArray fehlerausgabe;
+  int rueckgabewert = 0;
+};
+
+// Rechnet wie Rechne im Fenster mit diesen Feldtexten. Gelingt es, stehen die Zeilen, die
+// Speichern schreiben würde, in UTF-8 auf der Standardausgabe (Rückgabewert 0); sonst steht
+// auf der Standardfehlerausgabe, was das Fenster in einem Meldungsfenster zeigte
+// (Rückgabewert 1).
+Rechenausgabe OhneFensterRechnen(const QString& zaehlertext, const QString& nennertext);
+
+QString Hilfetext();
+QString Versionstext();
+
+}  // namespace fenster
