@@ -14,7 +14,7 @@
 #include "Absatztexte.h"
 #include "AusgabeInhalt.h"
 #include "Befehlszeile.h"
-#include "Testoberflaeche.h"
+#include "Fenstertest.h"
 #include "Zirkaden.h"
 
 using namespace plattform;
@@ -263,11 +263,8 @@ struct Rechenfall {
 
 void PrintTo(const Rechenfall& fall, std::ostream* aus) { *aus << fall.name; }
 
-class RechnenOhneFenster : public ::testing::TestWithParam<Rechenfall> {
- protected:
-  void TearDown() override { RestStelle.Freigeben(); }
-  Testoberflaeche oberflaeche;
-};
+class RechnenOhneFenster : public Oberflaechentest,
+                           public ::testing::WithParamInterface<Rechenfall> {};
 
 TEST_P(RechnenOhneFenster, GibtAusWasDasFensterZeigt) {
   const Rechenfall& fall = GetParam();
@@ -368,7 +365,7 @@ Fensterstand Stand(const TZirkade& zirkade) {
           zirkade.EditZaehler->text(), zirkade.EditNenner->text()};
 }
 
-class Startdatei : public ::testing::Test {
+class Startdatei : public Oberflaechentest {
  protected:
   void SetUp() override {
     ASSERT_TRUE(ordner.isValid());
@@ -387,10 +384,7 @@ class Startdatei : public ::testing::Test {
         0);
     oberflaeche.meldungen.clear();
   }
-  void TearDown() override {
-    QDir::setCurrent(vorherigesVerzeichnis);
-    RestStelle.Freigeben();
-  }
+  void TearDown() override { QDir::setCurrent(vorherigesVerzeichnis); }
 
   void Speichere(const QString& zaehler, const QString& nenner, const QString& name) {
     TZirkade zirkade;
@@ -404,7 +398,6 @@ class Startdatei : public ::testing::Test {
 
   QTemporaryDir ordner;
   QString vorherigesVerzeichnis;
-  Testoberflaeche oberflaeche;
 };
 
 TEST_F(Startdatei, OeffnetWieOeffnenNachDemDialog) {

@@ -11,16 +11,22 @@
 #include "Testoberflaeche.h"
 #include "Zirkaden.h"
 
-// Ein Hauptfenster je Test, dessen Meldungen, Dateidialoge und Druckerfragen die
-// Testoberflaeche beantwortet: sie ist eingesetzt, bevor das Fenster entsteht, und wird erst
-// nach ihm entfernt. Die Anwendung legt TestMain.cpp einmal für alle Tests an.
-class Fenstertest : public ::testing::Test {
+// Meldungen, Dateidialoge und Druckerfragen beantwortet die Testoberflaeche, solange der Test
+// läuft; danach ist die Tabelle der Reste wieder frei. Für Tests, die ihre Fenster selbst
+// anlegen. Die Anwendung legt TestMain.cpp einmal für alle Tests an.
+class Oberflaechentest : public ::testing::Test {
  protected:
   // Im Destruktor, damit auch abgeleitete Fixtures mit eigenem TearDown aufräumen.
-  ~Fenstertest() override {
-    zirkade.reset();
-    RestStelle.Freigeben();
-  }
+  ~Oberflaechentest() override { RestStelle.Freigeben(); }
+
+  Testoberflaeche oberflaeche;
+};
+
+// Dazu ein Hauptfenster je Test: die Testoberflaeche ist eingesetzt, bevor es entsteht, und
+// wird erst nach ihm entfernt.
+class Fenstertest : public Oberflaechentest {
+ protected:
+  ~Fenstertest() override { zirkade.reset(); }
 
   // Zeigt das Fenster wie das Programm und wartet, bis es aktiv ist.
   void Zeigen() {
@@ -37,7 +43,6 @@ class Fenstertest : public ::testing::Test {
     ASSERT_TRUE(oberflaeche.meldungen.empty());
   }
 
-  Testoberflaeche oberflaeche;
   std::unique_ptr<TZirkade> zirkade = std::make_unique<TZirkade>();
 };
 
