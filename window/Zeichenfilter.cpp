@@ -2,6 +2,8 @@
 
 #include <QInputMethodEvent>
 
+#include "Befehl.h"
+
 namespace fenster {
 
 std::optional<QChar> GetipptesZeichen(const QKeyEvent& taste) {
@@ -30,6 +32,12 @@ Zeichenfilter::Zeichenfilter(Pruefung pruefung, QObject* eltern)
     : QObject(eltern), pruefung_(std::move(pruefung)) {}
 
 bool Zeichenfilter::eventFilter(QObject* feld, QEvent* ereignis) {
+  bool gefiltert = false;
+  plattform::AnDerGrenze([&] { gefiltert = Filtern(feld, ereignis); });
+  return gefiltert;
+}
+
+bool Zeichenfilter::Filtern(QObject* feld, QEvent* ereignis) {
   if (ereignis->type() == QEvent::InputMethod) {
     // Über eine Eingabemethode (Tottasten, Compose) getippte Zeichen gehen durch dieselbe
     // Prüfung; der Rest der Eingabe (die Vorschau) bleibt unberührt.

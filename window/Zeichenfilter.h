@@ -26,6 +26,7 @@ class Zeichenfilter : public QObject {
   bool eventFilter(QObject* feld, QEvent* ereignis) override;
 
  private:
+  bool Filtern(QObject* feld, QEvent* ereignis);
   Pruefung pruefung_;
 };
 

@@ -6,6 +6,8 @@
 #include <QMenu>
 #include <QShortcutEvent>
 
+#include "Befehl.h"
+
 namespace fenster {
 
 EindeutigeZugriffstasten::EindeutigeZugriffstasten(QMenuBar* leiste)
@@ -14,6 +16,12 @@ EindeutigeZugriffstasten::EindeutigeZugriffstasten(QMenuBar* leiste)
 }
 
 bool EindeutigeZugriffstasten::eventFilter(QObject* objekt, QEvent* ereignis) {
+  bool gefiltert = false;
+  plattform::AnDerGrenze([&] { gefiltert = Filtern(objekt, ereignis); });
+  return gefiltert;
+}
+
+bool EindeutigeZugriffstasten::Filtern(QObject* objekt, QEvent* ereignis) {
   if (objekt != leiste_ || ereignis->type() != QEvent::Shortcut) return false;
   const auto* kurzwahl = static_cast<QShortcutEvent*>(ereignis);
   if (!kurzwahl->isAmbiguous()) return false;
@@ -56,6 +64,12 @@ QAction* LeistenbefehleMitTastatur::Nachbar(QAction* punkt, int richtung) const 
 }
 
 bool LeistenbefehleMitTastatur::eventFilter(QObject* objekt, QEvent* ereignis) {
+  bool gefiltert = false;
+  plattform::AnDerGrenze([&] { gefiltert = Filtern(objekt, ereignis); });
+  return gefiltert;
+}
+
+bool LeistenbefehleMitTastatur::Filtern(QObject* objekt, QEvent* ereignis) {
   if (ereignis->type() == QEvent::MouseButtonPress) ausDemMenue_ = false;
   if (ereignis->type() != QEvent::KeyPress) return false;
   const int taste = static_cast<QKeyEvent*>(ereignis)->key();

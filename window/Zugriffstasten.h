@@ -20,6 +20,7 @@ class EindeutigeZugriffstasten : public QObject {
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
  private:
+  bool Filtern(QObject* objekt, QEvent* ereignis);
   QMenuBar* leiste_;
 };
 
@@ -38,6 +39,7 @@ class LeistenbefehleMitTastatur : public QObject {
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
  private:
+  bool Filtern(QObject* objekt, QEvent* ereignis);
   QAction* Nachbar(QAction* punkt, int richtung) const;
   QMenuBar* leiste_;
   bool ausDemMenue_ = false;

@@ -4,6 +4,8 @@
 #include <exception>
 #include <functional>
 
+class QEvent;
+
 namespace plattform {
 
 // Der Titel des Programms, unter dem Laufzeitfehler gemeldet werden.
@@ -20,5 +22,21 @@ QString TextDerAusnahme(const std::exception_ptr& ausnahme);
 // Führt einen Befehl aus. Ein Laufzeitfehler (oder jede andere Ausnahme) beendet ihn und wird
 // im Fehlerfenster mit dem Programmtitel gezeigt; danach läuft das Programm weiter.
 void FuehreAus(const std::function<void()>& befehl);
+
+// Die Grenze zu Qts Ereignisschleife, um jede Überschreibung eines Ereignisses, jeden Filter und
+// jeden Slot, der Werfendes ruft: eine Ausnahme endet hier wie in FuehreAus, nichts gelangt in
+// die Schleife.
+void AnDerGrenze(const QEvent& ereignis, const std::function<void()>& handlung);
+void AnDerGrenze(const std::function<void()>& handlung);
+
+// Ebenso um das Malen. Eine Ausnahme beendet das Malen; ihr Fehlerfenster erscheint erst, wenn
+// das Ereignis zurück ist (kein Fenster mitten im Malen), und nur einmal, solange dasselbe
+// Malen immer wieder scheitert: erst nach einem gelungenen Malen meldet sich ein Fehler wieder.
+void BeimMalen(const QEvent& ereignis, const std::function<void()>& malen);
+
+// Für Tests: wird an jeder Grenze mit ihrem Ereignis gerufen, bevor es behandelt wird, und darf
+// werfen (nullptr: keine Probe).
+using Grenzprobe = std::function<void(const QEvent& ereignis)>;
+void SetzeGrenzprobe(Grenzprobe probe);
 
 }  // namespace plattform

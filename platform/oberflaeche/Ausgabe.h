@@ -2,16 +2,14 @@
 
 #include <QAbstractScrollArea>
 #include <QFont>
-#include <QFontMetricsF>
-#include <QHash>
 #include <QString>
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include "Anzeigezeilen.h"
 #include "AusgabeInhalt.h"
 #include "Ausgabefeld.h"
 #include "Farben.h"
@@ -21,53 +19,11 @@ class QMenu;
 
 namespace plattform {
 
-// Vorschubbreiten der Zeichen einer Schrift, einzeln nachgeschlagen: Latin-1 aus einer Tafel,
-// alles andere aus einem Zwischenspeicher. Die Schrift muss ohne Unterschneidung und ohne
-// Ligaturen setzen, damit die Summe der Einzelbreiten dem gemalten Text entspricht.
-class Zeichenbreiten {
- public:
-  // Mit `geraet` gelten dessen Auflösung und Maße, wie beim Malen darauf.
-  explicit Zeichenbreiten(const QFont& schrift, const QPaintDevice* geraet = nullptr);
-  // Jedes Zeichen gleich breit (ein Surrogatpaar zählt als eines); für Tests des Umbruchs.
-  static Zeichenbreiten Fest(qreal breite);
-  // Breite des Zeichens an `index`; ein Surrogatpaar zählt ganz beim ersten Teil.
-  qreal Breite(const QString& text, qsizetype index) const {
-    const char16_t zeichen = text.at(index).unicode();
-    if (zeichen < latin1_.size()) return latin1_[zeichen];
-    return Seltene(text, index);
-  }
-  qreal Summe(const QString& text, qsizetype von, qsizetype bis) const;
-
-  // Breiten in Vierundsechzigsteln: sind alle zehn Ziffern ganze Vielfache davon (wie die
-  // Festkommamaße der Schriften), summieren sich Ziffernläufe genau, also auch als ganze Zahlen.
-  static constexpr qreal kRaster = 64;
-  bool ZiffernImRaster() const { return ziffernImRaster_; }
-  int64_t Ziffer64(char16_t ziffer) const { return ziffern64_[ziffer - u'0']; }
-  // Alle zehn Ziffern gleich breit (im Raster), wie in fast jeder Schrift.
-  bool ZiffernGleich() const { return ziffernGleich_; }
-
- private:
-  Zeichenbreiten() = default;
-  void ZiffernRastern();
-  qreal Seltene(const QString& text, qsizetype index) const;
-  std::optional<QFontMetricsF> masse_;
-  qreal fest_ = 0;
-  std::array<qreal, 256> latin1_{};
-  std::array<int64_t, 10> ziffern64_{};
-  bool ziffernImRaster_ = false;
-  bool ziffernGleich_ = false;
-  mutable QHash<char32_t, qreal> weitere_;
-};
-
-// Bricht einen Absatz in einem Durchgang auf `breite` um, wie ein Rich-Text-Feld: nach dem
-// letzten Leerzeichen, das noch passt; Leerzeichen am Zeilenende dürfen über den Rand ragen.
-// Ein Wort, das allein breiter ist als die Zeile, wird an beliebiger Stelle getrennt.
-// Ergebnis: die Anfänge der Anzeigezeilen im Absatz, der erste 0, nie leer.
-std::vector<qsizetype> Umbrechen(const QString& text, const Zeichenbreiten& breiten, qreal breite);
-
-// Das schreibgeschützte Rich-Text-Ausgabefeld. Lange Zeilen werden an der Breite des Felds
-// umbrochen; "Zeilen" sind immer die angezeigten Zeilen nach dem Umbruch, eine leere letzte
-// Zeile zählt nicht. Positionen zählen Zeichen ab 0, zwischen Absätzen ein Trennzeichen.
+// Die Ansicht des schreibgeschützten Rich-Text-Ausgabefelds: Malen, Tasten, Maus, Auswahl und
+// Kontextmenü (Bedienung in AusgabeBedienung.cpp). Lange Zeilen werden an der Breite des Felds
+// umbrochen (Anzeigezeilen); "Zeilen" sind immer die angezeigten Zeilen nach dem Umbruch, eine
+// leere letzte Zeile zählt nicht. Positionen zählen Zeichen ab 0, zwischen Absätzen ein
+// Trennzeichen.
 //
 // Jeder Absatz hat mindestens eine Anzeigezeile (ein leerer genau eine); ein geleertes Feld hat
 // keine. Der Text einer umbrochenen Zeile enthält die Leerzeichen, nach denen umbrochen wurde,
@@ -140,7 +96,7 @@ class TAusgabe : public QAbstractScrollArea, public Ausgabefeld {
   // Der Aufwand, für Tests, die zeigen, dass nichts mehrfach oder unnötig getan wird: wie viele
   // Zeichen der Umbruch seit dem Anlegen vermessen hat, und was das letzte Malen an Farbläufen
   // durchgegangen ist und an Zeichen gemessen hat.
-  int64_t UmbrocheneZeichen() const { return umbrocheneZeichen_; }
+  int64_t UmbrocheneZeichen() const { return zeilen_.UmbrocheneZeichen(); }
   struct Malaufwand {
     int64_t laeufe = 0;
     int64_t zeichen = 0;
@@ -149,13 +105,10 @@ class TAusgabe : public QAbstractScrollArea, public Ausgabefeld {
 
   // Für Hilfsmittel wie Bildschirmleser (AusgabeZugang): Lage von Positionen im umbrochenen
   // Text, jede Abfrage logarithmisch in der Zahl der Absätze und Zeilen.
-  struct Ort {
-    size_t absatz;
-    qsizetype index;  // im Absatz; == Länge heißt: auf dem Trennzeichen dahinter
-  };
+  using Ort = Anzeigezeilen::Ort;
   qsizetype Zeichenzahl() const { return Gesamtlaenge(); }
   Ort OrtDerPosition(qsizetype position) const { return OrtBei(position); }
-  qsizetype AbsatzAnfang(size_t absatz) const { return zeichenVor_.at(absatz); }
+  qsizetype AbsatzAnfang(size_t absatz) const { return zeilen_.AbsatzAnfang(absatz); }
   // Anfang und Ende der angezeigten Zeile, in der `position` steht; das Ende liegt vor dem
   // Trennzeichen eines Absatzendes.
   std::pair<qsizetype, qsizetype> AnzeigezeileBei(qsizetype position) const;
@@ -179,29 +132,33 @@ class TAusgabe : public QAbstractScrollArea, public Ausgabefeld {
   void scrollContentsBy(int dx, int dy) override;
 
  private:
-  struct Zeilenort {
-    size_t absatz;
-    size_t zeile;  // im Absatz
-  };
+  using Zeilenort = Anzeigezeilen::Zeilenort;
+  // Linker und rechter Abstand des Texts vom Rand der Fläche.
+  static constexpr int kInnenrand = 2;
 
-  // Der Umbruch ist ein Zwischenspeicher; er folgt Schrift und Breite bei jedem Zugriff.
+  // Der Umbruch ist ein Zwischenspeicher; er folgt Schrift und Breite bei jedem Zugriff, auch
+  // aus konstanten Abfragen, und ändert dabei nichts, was zu sehen ist.
   void Sicherstellen() const;
+  // Ebenso, und die Rollbalken folgen einem neuen Umbruch: für alles, was nicht konstant ist.
+  void Bereitmachen();
   void AllesUmbrechen() const;
-  std::vector<qsizetype> AbsatzUmbrechen(size_t absatz) const;
-  void SummenAb(size_t absatz) const;
-  void Angehaengt(size_t vorher);
   void NachAenderung();
 
-  Zeilenort ZeileBei(int64_t zeile) const;
-  qsizetype ZeilenAnfang(const Zeilenort& ort) const;  // im Absatz
-  qsizetype ZeilenEnde(const Zeilenort& ort) const;
-  Ort OrtBei(qsizetype position) const;
-  int64_t ZeileDerPosition(qsizetype position, bool amEnde) const;
-  qsizetype Gesamtlaenge() const;
+  Zeilenort ZeileBei(int64_t zeile) const { return zeilen_.ZeileBei(zeile); }
+  qsizetype ZeilenAnfang(const Zeilenort& ort) const { return zeilen_.ZeilenAnfang(ort); }
+  qsizetype ZeilenEnde(const Zeilenort& ort) const { return zeilen_.ZeilenEnde(ort); }
+  Ort OrtBei(qsizetype position) const { return zeilen_.OrtBei(position); }
+  int64_t ZeileDerPosition(qsizetype position, bool amEnde) const {
+    return zeilen_.ZeileDerPosition(position, amEnde);
+  }
+  qsizetype Gesamtlaenge() const { return zeilen_.Gesamtlaenge(); }
 
   int Zeilenhoehe() const;
   int SichtbareZeilen() const;
-  void RollbalkenAnpassen() const;
+  void RollbalkenAnpassen();
+  // Die Arbeit von paintEvent und keyPressEvent, innerhalb der Ereignisgrenze.
+  void Malen(QPaintEvent* ereignis);
+  void Tastendruck(QKeyEvent* ereignis);
   void ZeigeCursor();
   qsizetype PositionBeiPunkt(QPointF punkt, bool* amEnde) const;
   qreal XDerPosition(qsizetype position, bool amEnde) const;
@@ -220,15 +177,10 @@ class TAusgabe : public QAbstractScrollArea, public Ausgabefeld {
   bool cursorAmEnde_ = false;
   std::optional<qreal> zielX_;  // für Auf und Ab über kurze Zeilen hinweg
 
-  mutable std::optional<Zeichenbreiten> breiten_;
-  mutable qreal umbruchbreite_ = -1;
-  // Je Absatz die Anfänge seiner Anzeigezeilen.
-  mutable std::vector<std::vector<qsizetype>> umbruch_;
-  // Je Absatz seine erste Anzeigezeile und seine erste Position; ein Eintrag mehr am Ende.
-  mutable std::vector<int64_t> zeilenVor_{0};
-  mutable std::vector<qsizetype> zeichenVor_{0};
+  mutable Anzeigezeilen zeilen_{inhalt_};
+  // Ein Umbruch aus einer konstanten Abfrage, dem die Rollbalken noch nicht gefolgt sind.
+  mutable bool balkenVeraltet_ = false;
   int randUndBalken_ = 0;
-  mutable int64_t umbrocheneZeichen_ = 0;
   Malaufwand malaufwand_;
 };
 

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "Befehl.h"
+
 namespace plattform {
 
 TEingabefeld::TEingabefeld(const QString& text, QWidget* eltern) : QLineEdit(text, eltern) {
   hoechstlaenge_ = maxLength();
-  connect(this, &QLineEdit::textChanged, this, &TEingabefeld::GrenzeNachziehen);
+  connect(this, &QLineEdit::textChanged, this,
+          [this] { AnDerGrenze([this] { GrenzeNachziehen(); }); });
 }
 
 void TEingabefeld::SetzeHoechstlaenge(int laenge) {

@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <new>
 #include <stdexcept>
 
 #include "Befehl.h"
@@ -151,4 +153,43 @@ TEST(EchteMeldungsfenster, TextErscheintWieErIst) {
           box.close();
         },
         name);
+}
+
+// Scheitert das Malen, kommt das Fehlerfenster erst nach dem Ereignis und nur einmal, solange
+// jedes neue Malen wieder scheitert; nach einem gelungenen Malen meldet sich ein Fehler wieder.
+TEST(Fehlerfenster, MalfehlerErscheintEinmalNachDemMalen) {
+  Testoberflaeche oberflaeche;
+  const QPaintEvent malen(QRect(0, 0, 10, 10));
+  const auto scheitern = [] { throw Laufzeitfehler(fehlertext::DivisionDurchNull()); };
+  bool weiter = false;
+  BeimMalen(malen, [&] {
+    scheitern();
+    weiter = true;
+  });
+  EXPECT_FALSE(weiter);
+  EXPECT_TRUE(oberflaeche.meldungen.empty());
+  BeimMalen(malen, scheitern);
+  QCoreApplication::processEvents();
+  BeimMalen(malen, scheitern);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(oberflaeche.meldungen.size(), 1u);
+  EXPECT_EQ(oberflaeche.meldungen[0].text, QStringLiteral("Division durch Null."));
+
+  BeimMalen(malen, [] {});
+  BeimMalen(malen, [] { throw std::bad_alloc(); });
+  QCoreApplication::processEvents();
+  ASSERT_EQ(oberflaeche.meldungen.size(), 2u);
+  EXPECT_EQ(oberflaeche.meldungen[1].text, QStringLiteral("Zu wenig Arbeitsspeicher."));
+  BeimMalen(malen, [] {});
+}
+
+TEST(Fehlerfenster, AnDerGrenzeFaengtWieFuehreAus) {
+  Testoberflaeche oberflaeche;
+  const QEvent ereignis(QEvent::KeyPress);
+  AnDerGrenze(ereignis, [] { throw Laufzeitfehler(fehlertext::DivisionDurchNull()); });
+  AnDerGrenze([] { throw std::runtime_error("kaputt"); });
+  AnDerGrenze(ereignis, [] {});
+  ASSERT_EQ(oberflaeche.meldungen.size(), 2u);
+  EXPECT_EQ(oberflaeche.meldungen[0].text, QStringLiteral("Division durch Null."));
+  EXPECT_EQ(oberflaeche.meldungen[1].text, QStringLiteral("kaputt."));
 }

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "AusgabeInhalt.h"
+#include "Zeichenbreiten.h"
+
+namespace plattform {
+
+// Der Umbruch eines AusgabeInhalt in Anzeigezeilen, ohne Widget: je Absatz die Anfänge seiner
+// Zeilen und die Summen der Zeilen und Zeichen davor, so dass jede Frage von Zeile zu Position
+// und zurück logarithmisch in der Zahl der Absätze und Zeilen bleibt. Wer den Inhalt ändert,
+// sagt es hier mit einer der Meldungen unten; sonst gilt der Umbruch weiter.
+//
+// Jeder Absatz hat mindestens eine Anzeigezeile (ein leerer genau eine); ein leerer Inhalt hat
+// keine.
+class Anzeigezeilen {
+ public:
+  struct Ort {
+    size_t absatz;
+    qsizetype index;  // im Absatz; == Länge heißt: auf dem Trennzeichen dahinter
+  };
+  struct Zeilenort {
+    size_t absatz;
+    size_t zeile;  // im Absatz
+  };
+
+  explicit Anzeigezeilen(const AusgabeInhalt& inhalt) : inhalt_(inhalt) {}
+  Anzeigezeilen(const Anzeigezeilen&) = delete;
+  Anzeigezeilen& operator=(const Anzeigezeilen&) = delete;
+
+  // Die Breiten der Schrift; ohne sie ist noch nichts umbrochen.
+  bool HatBreiten() const { return breiten_.has_value(); }
+  void SetzeBreiten(Zeichenbreiten breiten) { breiten_.emplace(std::move(breiten)); }
+  void VergissBreiten() { breiten_.reset(); }
+  const Zeichenbreiten& Breiten() const { return *breiten_; }
+  // Die Breite, auf die zuletzt alles umbrochen wurde.
+  qreal Breite() const { return breite_; }
+  bool GiltFuer(qreal breite) const { return breiten_ && breite == breite_; }
+
+  void AllesUmbrechen(qreal breite);
+  // Die Absätze ab `vorher` sind neu angehängt.
+  void Angehaengt(size_t vorher);
+  void Geleert();
+  // Absatz `absatz` ist fort (der folgende rückt an seine Stelle) oder hat einen neuen Text.
+  void AbsatzEntfernt(size_t absatz);
+  void AbsatzGeaendert(size_t absatz);
+  // Nur die ersten `anzahl` Absätze sind geblieben.
+  void Abgeschnitten(size_t anzahl);
+  // Nach AbsatzEntfernt und AbsatzGeaendert: die Summen ab dem ersten geänderten Absatz.
+  void SummenAb(size_t absatz);
+
+  int64_t Zahl() const { return zeilenVor_.back(); }
+  size_t ZeilenDesAbsatzes(size_t absatz) const { return umbruch_[absatz].size(); }
+  // Alle Zeichen samt Trennzeichen, aus den Summen.
+  qsizetype Gesamtlaenge() const { return inhalt_.IstLeer() ? 0 : zeichenVor_.back() - 1; }
+  qsizetype AbsatzAnfang(size_t absatz) const { return zeichenVor_[absatz]; }
+  int64_t ErsteZeileDesAbsatzes(size_t absatz) const { return zeilenVor_[absatz]; }
+
+  Zeilenort ZeileBei(int64_t zeile) const;
+  // Anfang und Ende der Zeile im Absatz; das Ende ist der Anfang der nächsten oder die Länge.
+  qsizetype ZeilenAnfang(const Zeilenort& ort) const { return umbruch_[ort.absatz][ort.zeile]; }
+  qsizetype ZeilenEnde(const Zeilenort& ort) const {
+    const auto& anfaenge = umbruch_[ort.absatz];
+    return ort.zeile + 1 < anfaenge.size() ? anfaenge[ort.zeile + 1]
+                                           : inhalt_.Absaetze()[ort.absatz].text.size();
+  }
+  Ort OrtBei(qsizetype position) const;
+  // Die Zeile der Position; `amEnde` wählt bei einem Umbruch genau dort das Ende der Zeile davor.
+  int64_t ZeileDerPosition(qsizetype position, bool amEnde) const;
+
+  // Wie viele Zeichen seit dem Anlegen umbrochen wurden (für Tests des Aufwands).
+  int64_t UmbrocheneZeichen() const { return umbrocheneZeichen_; }
+
+ private:
+  std::vector<qsizetype> AbsatzUmbrechen(size_t absatz);
+
+  const AusgabeInhalt& inhalt_;
+  std::optional<Zeichenbreiten> breiten_;
+  qreal breite_ = -1;
+  // Je Absatz die Anfänge seiner Anzeigezeilen.
+  std::vector<std::vector<qsizetype>> umbruch_;
+  // Je Absatz seine erste Anzeigezeile und seine erste Position; ein Eintrag mehr am Ende.
+  std::vector<int64_t> zeilenVor_{0};
+  std::vector<qsizetype> zeichenVor_{0};
+  int64_t umbrocheneZeichen_ = 0;
+};
+
+}  // namespace plattform

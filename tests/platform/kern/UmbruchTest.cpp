@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <QFont>
+#include <QString>
+#include <vector>
+
+#include "Umbruch.h"
+#include "Zeichenbreiten.h"
+
+using namespace plattform;
+
+namespace {
+
+// Die Ergebniszeile von 1:999983 gekürzt auf `laenge` Zeichen, ohne ein Leerzeichen.
+QString Ergebniszeile(qsizetype laenge) {
+  QString zeile = QStringLiteral("1:999983=0,");
+  while (zeile.size() < laenge) zeile += QChar(static_cast<char16_t>(u'0' + zeile.size() % 10));
+  return zeile;
+}
+
+}  // namespace
+
+TEST(Umbruch, BrichtNachLeerzeichenUndTrenntZuLangeWoerter) {
+  const struct {
+    const char* text;
+    qreal breite;
+    std::vector<qsizetype> anfaenge;
+  } faelle[] = {
+      {"", 5, {0}},
+      {"abc", 5, {0}},
+      {"abcde", 5, {0}},
+      {"abcdef", 3, {0, 3}},
+      {"ab cd ef", 5, {0, 6}},      // das Leerzeichen hinter "cd" ragt über den Rand
+      {"ab cdefgh", 4, {0, 3, 7}},  // das Wort passt nicht in eine Zeile
+      {"a    b", 3, {0, 5}},        // Leerzeichen brechen nie selbst um
+      {"a bcdefgh", 3, {0, 2, 5, 8}},
+      {"abc", 0.5, {0, 1, 2}},  // schmaler als ein Zeichen: eines je Zeile
+      {"a\xF0\x9F\x98\x80\xF0\x9F\x98\x80", 1.5, {0, 1, 3}},  // Surrogatpaare bleiben ganz
+  };
+  const Zeichenbreiten breiten = Zeichenbreiten::Fest(1);
+  for (const auto& fall : faelle)
+    EXPECT_EQ(Umbrechen(QString::fromUtf8(fall.text), breiten, fall.breite), fall.anfaenge)
+        << fall.text << " bei " << fall.breite;
+}
+
+namespace {
+
+// Der Umbruch, wie er vor den Ziffernläufen war: jede Breite einzeln in double summiert.
+// Gegen ihn muss jeder Umbruch dieselben Zeilenanfänge geben.
+std::vector<qsizetype> UmbrechenEinzeln(const QString& text, const Zeichenbreiten& breiten,
+                                        qreal breite) {
+  const auto leer = [](QChar c) { return c == u' ' || c == u'\t'; };
+  const auto paarRest = [&text](qsizetype i) {
+    return i > 0 && text.at(i).isLowSurrogate() && text.at(i - 1).isHighSurrogate();
+  };
+  std::vector<qsizetype> anfaenge{0};
+  qsizetype anfang = 0;
+  qreal x = 0;
+  qsizetype nachLeer = -1;
+  qreal breiteNachLeer = 0;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const qreal w = breiten.Breite(text, i);
+    if (leer(text.at(i))) {
+      x += w;
+      nachLeer = i + 1;
+      breiteNachLeer = 0;
+      continue;
+    }
+    if (x + w > breite && i > anfang && !paarRest(i)) {
+      if (nachLeer > anfang) {
+        anfang = nachLeer;
+        x = breiteNachLeer;
+        anfaenge.push_back(anfang);
+      }
+      if (x + w > breite && i > anfang) {
+        anfang = i;
+        x = 0;
+        breiteNachLeer = 0;
+        anfaenge.push_back(anfang);
+      }
+      nachLeer = -1;
+    }
+    x += w;
+    breiteNachLeer += w;
+  }
+  return anfaenge;
+}
+
+}  // namespace
+
+// Ziffernläufe werden in ganzen Vierundsechzigsteln am Stück umbrochen; das muss genau die
+// Umbrüche der Einzelsumme geben, in echten Schriften (gleich und ungleich breite Ziffern) wie in
+// festen Breiten außerhalb des Rasters, bei Ziffernläufen und gemischten Texten.
+TEST(Umbruch, ZiffernlaeufeBrechenWieDieEinzelsumme) {
+  std::vector<Zeichenbreiten> schriften;
+  for (const char* name : {"MS Sans Serif", "DejaVu Sans", "DejaVu Serif", "Liberation Mono",
+                           "URW Gothic", "Comic Neue", "Z003", "P052"}) {
+    for (qreal punkte : {7.0, 8.25, 11.0, 13.7}) {
+      QFont schrift{QString::fromLatin1(name)};
+      schrift.setPointSizeF(punkte);
+      schrift.setBold(punkte == 11.0);
+      schrift.setKerning(false);
+      schrift.setHintingPreference(punkte == 13.7 ? QFont::PreferNoHinting
+                                                  : QFont::PreferDefaultHinting);
+      schriften.emplace_back(schrift);
+    }
+  }
+  for (qreal breite : {1.0, 0.1, 7.5, 1.0 / 3}) schriften.push_back(Zeichenbreiten::Fest(breite));
+  int gleich = 0, ungleich = 0, ausserhalb = 0;
+  for (const Zeichenbreiten& breiten : schriften)
+    (!breiten.ZiffernImRaster() ? ausserhalb : breiten.ZiffernGleich() ? gleich : ungleich)++;
+  EXPECT_GT(gleich, 0);
+  EXPECT_GT(ungleich, 0);
+  EXPECT_GT(ausserhalb, 0);
+
+  std::vector<QString> texte{Ergebniszeile(5000), QStringLiteral("0123456789").repeated(300)};
+  // Gemischt: Ziffern zwischen Wörtern, Leerzeichen, Tabulatoren, Umlauten und Surrogatpaaren.
+  const QString bausteine[] = {QStringLiteral("0"),  QStringLiteral("7"),  QStringLiteral("1"),
+                               QStringLiteral("42"), QStringLiteral(" "),  QStringLiteral("\t"),
+                               QStringLiteral("W"),  QStringLiteral("ä"),  QStringLiteral("€"),
+                               QStringLiteral("😀"),  QStringLiteral("  "), QStringLiteral(",")};
+  uint32_t zufall = 12345;
+  for (int t = 0; t < 40; ++t) {
+    QString text;
+    for (int i = 0; i < 400; ++i) {
+      zufall = zufall * 1103515245u + 12345u;
+      const uint32_t wahl = (zufall >> 16) % 24;
+      // Oft lange Ziffernläufe, damit sie über Zeilengrenzen reichen.
+      text += wahl < 12 ? bausteine[wahl] : QString::number(zufall % 100000007u);
+    }
+    texte.push_back(text);
+  }
+  for (const Zeichenbreiten& breiten : schriften)
+    for (qreal breite : {0.0, 0.5, 3.0, 17.25, 100.0, 100.3, 469.0, 1e7})
+      for (const QString& text : texte)
+        ASSERT_EQ(Umbrechen(text, breiten, breite), UmbrechenEinzeln(text, breiten, breite))
+            << "Breite " << breite << ", Text " << text.left(40).toStdString();
+}
