@@ -352,19 +352,6 @@ TEST(RechnenOhneFensterInC, AusgabeInUtf8) {
 // --- Start mit einer Datei
 // ------------------------------------------------------------------------
 
-struct Fensterstand {
-  std::vector<Absatz> absaetze;
-  QString beschriftung;
-  QString zaehler;
-  QString nenner;
-  friend bool operator==(const Fensterstand&, const Fensterstand&) = default;
-};
-
-Fensterstand Stand(const TZirkade& zirkade) {
-  return {zirkade.Ausgabe->Inhalt().Absaetze(), zirkade.LabelErg->Caption(),
-          zirkade.EditZaehler->text(), zirkade.EditNenner->text()};
-}
-
 class Startdatei : public Oberflaechentest {
  protected:
   void SetUp() override {

@@ -44,15 +44,6 @@ void Schreib(const QString& name, const QByteArray& daten) {
   ASSERT_EQ(datei.write(daten), daten.size());
 }
 
-// Das ganze sichtbare Ergebnis des Fensters, um "hat sich nichts geändert" zu prüfen.
-struct Fensterstand {
-  std::vector<Absatz> absaetze;
-  QString beschriftung;
-  QString zaehler;
-  QString nenner;
-  friend bool operator==(const Fensterstand&, const Fensterstand&) = default;
-};
-
 class Ergebnisdatei : public Fenstertest {
  protected:
   void SetUp() override { ASSERT_TRUE(ordner.isValid()); }
@@ -69,10 +60,7 @@ class Ergebnisdatei : public Fenstertest {
     fenster->Laden->trigger();
   }
 
-  Fensterstand Stand() const {
-    return {fenster->Ausgabe->Inhalt().Absaetze(), fenster->LabelErg->Caption(),
-            fenster->EditZaehler->text(), fenster->EditNenner->text()};
-  }
+  Fensterstand Stand() const { return ::Stand(*fenster); }
 
   // Ein anderes Ergebnis, damit sichtbar wird, was Öffnen zurückholt.
   void Ueberschreiben() { Rechne(QStringLiteral("1"), QStringLiteral("3")); }

@@ -6,7 +6,9 @@
 #include <QString>
 #include <QTest>
 #include <memory>
+#include <vector>
 
+#include "AusgabeInhalt.h"
 #include "Programmstart.h"
 #include "Testoberflaeche.h"
 #include "Zirkaden.h"
@@ -53,3 +55,17 @@ class Programmfenstertest : public Fenstertest {
   static void SetUpTestSuite() { fenster::AnwendungEinrichten(*qApp); }
   void SetUp() override { Zeigen(); }
 };
+
+// Das ganze sichtbare Ergebnis eines Fensters, um "hat sich nichts geändert" zu prüfen.
+struct Fensterstand {
+  std::vector<plattform::Absatz> absaetze;
+  QString beschriftung;
+  QString zaehler;
+  QString nenner;
+  friend bool operator==(const Fensterstand&, const Fensterstand&) = default;
+};
+
+inline Fensterstand Stand(const TZirkade& zirkade) {
+  return {zirkade.Ausgabe->Inhalt().Absaetze(), zirkade.LabelErg->Caption(),
+          zirkade.EditZaehler->text(), zirkade.EditNenner->text()};
+}
