@@ -13,8 +13,8 @@
 
 #include "AusgabeZugang.h"
 #include "Farben.h"
+#include "Fenstertest.h"
 #include "Programmstart.h"
-#include "Testoberflaeche.h"
 #include "Zirkaden.h"
 
 using namespace plattform;
@@ -64,26 +64,11 @@ void Mitschreiben(QAccessibleEvent* ereignis) {
   zuhoerer->push_back(gemeldet);
 }
 
-class Zugang : public ::testing::Test {
+class Zugang : public Programmfenstertest {
  protected:
-  static void SetUpTestSuite() { fenster::AnwendungEinrichten(*qApp); }
-  void SetUp() override {
-    zirkade = std::make_unique<TZirkade>();
-    zirkade->show();
-    zirkade->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(zirkade.get()));
-  }
   void TearDown() override {
     zuhoerer = nullptr;
     SetzeZugangsempfaenger(nullptr);
-    zirkade.reset();
-    RestStelle.Freigeben();
-  }
-  void Rechne(const char* zaehler, const char* nenner) {
-    zirkade->EditZaehler->setText(QString::fromLatin1(zaehler));
-    zirkade->EditNenner->setText(QString::fromLatin1(nenner));
-    zirkade->Rechne->trigger();
-    ASSERT_TRUE(oberflaeche.meldungen.empty());
   }
   QAccessibleInterface* Schnittstelle() const {
     return QAccessible::queryAccessibleInterface(zirkade->Ausgabe);
@@ -120,9 +105,6 @@ class Zugang : public ::testing::Test {
     }
     return zeilen;
   }
-
-  Testoberflaeche oberflaeche;
-  std::unique_ptr<TZirkade> zirkade;
 };
 
 QString Vordergrund(const QString& merkmale) {
