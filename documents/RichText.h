@@ -1,53 +1,28 @@
 #pragma once
 
-#include <QByteArray>
 #include <QByteArrayView>
-#include <QString>
-#include <cstddef>
-#include <optional>
 #include <vector>
 
 #include "AusgabeInhalt.h"
 #include "Farben.h"
-#include "Schriftangaben.h"
+#include "Klartext.h"
+#include "Ladegrenzen.h"
+#include "RtfLeser.h"
+#include "RtfSchreiber.h"
 
-// Zwischen den Bytes einer Ergebnisdatei im Rich Text Format und dem Inhalt des Ausgabefelds.
-// Kein Widget: Tests und der Fuzzer rufen das direkt auf.
+// Zwischen den Bytes einer Ergebnisdatei und dem Inhalt des Ausgabefelds. Kein Widget: Tests
+// und der Fuzzer rufen das direkt auf.
+//   Codeseite     Windows-1252 und die anderen einbytigen Codepages
+//   RtfZerleger   die Bausteine einer RTF-Datei
+//   RtfLeser      was jeder Baustein bewirkt
+//   RtfSchreiber  RTF, Byte für Byte gleich bei gleichem Inhalt
+//   Klartext      reiner Text in UTF-16, UTF-8 oder Windows-1252
 namespace dokumente {
 
-// Größere Dateien werden nicht gelesen, damit eine falsch gewählte Datei den Speicher nicht
-// aufbraucht.
-inline constexpr qsizetype kGroessteDatei = qsizetype{64} * 1024 * 1024;
-// So tief dürfen Gruppen mit Text geschachtelt sein; tiefer ist die Datei kaputt und wird mit
-// "Laden des Streams ist mißlungen" abgelehnt. Übersprungene Gruppen zählen nicht.
-inline constexpr std::size_t kTiefsteGruppe = 1000;
-// Mehr Absätze (Zeilen) nimmt das Ausgabefeld nicht; auch das ist ein Ladefehler.
-inline constexpr std::size_t kMeisteAbsaetze = 1'000'000;
-
-// Schreibt die Absätze als RTF 1.x in Windows-1252: gleiche Absätze geben gleiche Bytes. Von
-// der Schrift gehen Name, Größe und Fett in die Datei.
-QByteArray RtfSchreiben(const std::vector<plattform::Absatz>& absaetze,
-                        const plattform::Schriftangaben& schrift);
-
-// Dieselben Bytes, doch das Schreiben endet, sobald es mehr als `grenze` würden: dann nichts.
-std::optional<QByteArray> RtfSchreibenHoechstens(const std::vector<plattform::Absatz>& absaetze,
-                                                 const plattform::Schriftangaben& schrift,
-                                                 qsizetype grenze);
-
-// Beginnt die Datei mit "{\rtf"?
-bool IstRtf(QByteArrayView daten);
-
-// Liest RTF nachsichtig: Unbekanntes wird übergangen, eine abgeschnittene Datei gibt, was bis
-// dahin stand. Text ohne Farbe ("auto", \cf0) bekommt `grundfarbe`. Wirft den Laufzeitfehler
-// "Laden des Streams ist mißlungen", wenn die Datei die Grenzen oben sprengt.
-std::vector<plattform::Absatz> RtfLesen(QByteArrayView daten, plattform::Farbe grundfarbe);
-
-// Liest reinen Text: UTF-16 und UTF-8 mit BOM (falsche Bytes werden U+FFFD), UTF-8 ohne BOM,
-// wenn er gültig ist, sonst Windows-1252. CR LF, LF und CR beenden je eine Zeile; NUL-Zeichen
-// fallen weg. Jede Zeile ist ein Absatz in `grundfarbe`.
-std::vector<plattform::Absatz> KlartextLesen(QByteArrayView daten, plattform::Farbe grundfarbe);
-
 // RTF, wenn die Daten damit beginnen, sonst reiner Text.
-std::vector<plattform::Absatz> DokumentLesen(QByteArrayView daten, plattform::Farbe grundfarbe);
+inline std::vector<plattform::Absatz> DokumentLesen(QByteArrayView daten,
+                                                    plattform::Farbe grundfarbe) {
+  return IstRtf(daten) ? RtfLesen(daten, grundfarbe) : KlartextLesen(daten, grundfarbe);
+}
 
 }  // namespace dokumente

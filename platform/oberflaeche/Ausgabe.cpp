@@ -83,6 +83,8 @@ void TAusgabe::NachAenderung() {
 
 void TAusgabe::Leeren() {
   Textaenderung aenderung(*this, 0, Gesamtlaenge());
+  // Marke und Auswahl springen auf 0; ein Bildschirmleser soll das hören.
+  const Markenaenderung marke(*this);
   inhalt_.Leeren();
   zeilen_.Geleert();
   anker_ = cursor_ = 0;
@@ -219,6 +221,8 @@ void TAusgabe::SetzeAuswahlfarbe(Farbe farbe) {
 
 void TAusgabe::ErsetzeInhalt(std::vector<Absatz> absaetze) {
   Textaenderung aenderung(*this, 0, Gesamtlaenge());
+  // Marke und Auswahl springen auf 0; ein Bildschirmleser soll das hören.
+  const Markenaenderung marke(*this);
   inhalt_.Ersetzen(std::move(absaetze));
   anker_ = cursor_ = 0;
   cursorAmEnde_ = false;

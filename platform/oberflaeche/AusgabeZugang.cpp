@@ -277,17 +277,24 @@ QString AusgabeZugang::attributes(int position, int* anfang, int* ende) const {
   const TAusgabe::Ort ort = feld.OrtDerPosition(stelle);
   const Absatz& absatz = absaetze[ort.absatz];
   const qsizetype vorn = feld.AbsatzAnfang(ort.absatz);
-  // Wer Zeile um Zeile liest, fragt nahe der letzten Antwort.
-  const size_t lauf =
-      absatz.LaufBei(ort.index, ort.absatz == letzterAbsatz_ ? letzterLauf_ : size_t{0});
-  letzterAbsatz_ = ort.absatz;
-  letzterLauf_ = lauf;
-  // Das Trennzeichen hinter dem Absatz gehört zu dessen letztem Lauf.
-  const qsizetype laufende = lauf + 1 < absatz.farben.size()
-                                 ? absatz.farben[lauf + 1].anfang
-                                 : absatz.text.size() + (ort.absatz + 1 < absaetze.size() ? 1 : 0);
-  *anfang = Int(vorn + absatz.farben[lauf].anfang);
-  *ende = Int(vorn + laufende);
+  Farbe farbe = clBlack;
+  if (ort.index >= absatz.text.size() && ort.absatz + 1 < absaetze.size()) {
+    // Das Trennzeichen hinter einem Absatz hat keine eigene Farbe; gefärbt ist nur Text, also
+    // ist es ein schwarzer Lauf für sich (sonst klänge das Zeilenende wie eine Ziffer der Zirkade).
+    *anfang = Int(vorn + absatz.text.size());
+    *ende = *anfang + 1;
+  } else {
+    // Wer Zeile um Zeile liest, fragt nahe der letzten Antwort.
+    const size_t lauf =
+        absatz.LaufBei(ort.index, ort.absatz == letzterAbsatz_ ? letzterLauf_ : size_t{0});
+    letzterAbsatz_ = ort.absatz;
+    letzterLauf_ = lauf;
+    const qsizetype laufende =
+        lauf + 1 < absatz.farben.size() ? absatz.farben[lauf + 1].anfang : absatz.text.size();
+    *anfang = Int(vorn + absatz.farben[lauf].anfang);
+    *ende = Int(vorn + laufende);
+    farbe = absatz.farben[lauf].farbe;
+  }
   // Ohne QString::arg: ein Bildschirmleser fragt das für jede Zeile.
   if (schriftmerkmale_.isEmpty() || feld.font() != schriftVon_) {
     schriftVon_ = feld.font();
@@ -301,7 +308,6 @@ QString AusgabeZugang::attributes(int position, int* anfang, int* ende) const {
             .arg(schrift.fett ? 700 : 400)
             .arg(schrift.kursiv ? QStringLiteral("italic") : QStringLiteral("normal"));
   }
-  const Farbe farbe = absatz.farben[lauf].farbe;
   // "color" wie bei IAccessible2; Qts AT-SPI-Brücke macht daraus "fg-color:r,g,b".
   char16_t vorne[32] = u"color:rgb(";
   char16_t* zeiger = vorne + 10;

@@ -15,7 +15,6 @@ class TEingabefeld : public QLineEdit {
   explicit TEingabefeld(const QString& text, QWidget* eltern = nullptr);
 
   void SetzeHoechstlaenge(int laenge);
-  int Hoechstlaenge() const { return hoechstlaenge_; }
 
   // Verdeckt QLineEdit::setText, das auf maxLength kürzte.
   void setText(const QString& text);

@@ -5,7 +5,7 @@
 
 #include "Aufzeichnungsdrucker.h"
 #include "Befehl.h"
-#include "Testoberflaeche.h"
+#include "Fenstertest.h"
 #include "Zirkaden.h"
 
 namespace {
@@ -20,7 +20,7 @@ const QString Ergebnis109 = QStringLiteral(
     "0091743119266055045871559633027522935779816513761467889908256880733944954128440366972477064"
     "22018348623853211");
 
-class Ausdruck : public ::testing::Test {
+class Ausdruck : public Fenstertest {
  protected:
   void SetUp() override {
     // Die Schrift des Ausgabefelds, wie das Fenster sie vorsieht.
@@ -37,13 +37,6 @@ class Ausdruck : public ::testing::Test {
       drucker->stoerung = stoerung;
       return drucker;
     };
-  }
-
-  void Rechne(const QString& zaehler, const QString& nenner) {
-    fenster.EditZaehler->setText(zaehler);
-    fenster.EditNenner->setText(nenner);
-    fenster.Rechne->trigger();
-    ASSERT_TRUE(oberflaeche.meldungen.empty());
   }
 
   // Schreibt ein Ergebnis ins Fenster, wie Rechne oder Öffnen es hinterlassen.
@@ -68,8 +61,7 @@ class Ausdruck : public ::testing::Test {
     return seite;
   }
 
-  Testoberflaeche oberflaeche;
-  TZirkade fenster;
+  TZirkade& fenster = *zirkade;
   std::shared_ptr<Druckprotokoll> protokoll = std::make_shared<Druckprotokoll>();
   std::function<void(Art)> stoerung;
 };

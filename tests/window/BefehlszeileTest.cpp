@@ -14,7 +14,7 @@
 #include "Absatztexte.h"
 #include "AusgabeInhalt.h"
 #include "Befehlszeile.h"
-#include "Testoberflaeche.h"
+#include "Fenstertest.h"
 #include "Zirkaden.h"
 
 using namespace plattform;
@@ -263,11 +263,8 @@ struct Rechenfall {
 
 void PrintTo(const Rechenfall& fall, std::ostream* aus) { *aus << fall.name; }
 
-class RechnenOhneFenster : public ::testing::TestWithParam<Rechenfall> {
- protected:
-  void TearDown() override { RestStelle.Freigeben(); }
-  Testoberflaeche oberflaeche;
-};
+class RechnenOhneFenster : public Oberflaechentest,
+                           public ::testing::WithParamInterface<Rechenfall> {};
 
 TEST_P(RechnenOhneFenster, GibtAusWasDasFensterZeigt) {
   const Rechenfall& fall = GetParam();
@@ -355,20 +352,7 @@ TEST(RechnenOhneFensterInC, AusgabeInUtf8) {
 // --- Start mit einer Datei
 // ------------------------------------------------------------------------
 
-struct Fensterstand {
-  std::vector<Absatz> absaetze;
-  QString beschriftung;
-  QString zaehler;
-  QString nenner;
-  friend bool operator==(const Fensterstand&, const Fensterstand&) = default;
-};
-
-Fensterstand Stand(const TZirkade& zirkade) {
-  return {zirkade.Ausgabe->Inhalt().Absaetze(), zirkade.LabelErg->Caption(),
-          zirkade.EditZaehler->text(), zirkade.EditNenner->text()};
-}
-
-class Startdatei : public ::testing::Test {
+class Startdatei : public Oberflaechentest {
  protected:
   void SetUp() override {
     ASSERT_TRUE(ordner.isValid());
@@ -387,10 +371,7 @@ class Startdatei : public ::testing::Test {
         0);
     oberflaeche.meldungen.clear();
   }
-  void TearDown() override {
-    QDir::setCurrent(vorherigesVerzeichnis);
-    RestStelle.Freigeben();
-  }
+  void TearDown() override { QDir::setCurrent(vorherigesVerzeichnis); }
 
   void Speichere(const QString& zaehler, const QString& nenner, const QString& name) {
     TZirkade zirkade;
@@ -404,7 +385,6 @@ class Startdatei : public ::testing::Test {
 
   QTemporaryDir ordner;
   QString vorherigesVerzeichnis;
-  Testoberflaeche oberflaeche;
 };
 
 TEST_F(Startdatei, OeffnetWieOeffnenNachDemDialog) {

@@ -9,36 +9,12 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
-#include <functional>
 
 #include "Ergebnisdatei.h"
+#include "Modalfenster.h"
 #include "QtOberflaeche.h"
 
 namespace {
-
-// Ruft `tun` einmal mit dem nächsten modalen Fenster der Art T, sobald es offen ist. Kommt
-// keines, schließt eine Notbremse nach zehn Sekunden jedes modale Fenster, damit kein Test
-// hängt.
-template <typename T>
-void Sobald(std::function<void(T*)> tun) {
-  auto* takt = new QTimer(qApp);
-  auto verbleibend = std::make_shared<int>(1000);
-  QObject::connect(takt, &QTimer::timeout, takt, [takt, tun, verbleibend] {
-    if (auto* fenster = qobject_cast<T*>(QApplication::activeModalWidget())) {
-      takt->stop();
-      takt->deleteLater();
-      tun(fenster);
-    } else if (--*verbleibend == 0) {
-      takt->stop();
-      takt->deleteLater();
-      ADD_FAILURE() << "kein Dialog erschienen";
-      while (auto* offen = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-        offen->reject();
-    }
-  });
-  takt->start(10);
-}
 
 void Eintippen(QFileDialog* dialog, const QString& verzeichnis, const QString& name) {
   dialog->setDirectory(verzeichnis);

@@ -22,9 +22,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "Fenstertest.h"
 #include "QtDrucker.h"
 #include "QtOberflaeche.h"
-#include "Testoberflaeche.h"
 #include "Zirkaden.h"
 
 namespace {
@@ -142,19 +142,12 @@ void PruefeAufloesungImAuftrag(const QString& datei) {
   EXPECT_FALSE(ausgabe.contains("@PJL SET RESOLUTION=1200"));
 }
 
-class DruckCups : public ::testing::Test {
+class DruckCups : public Fenstertest {
  protected:
   void SetUp() override {
     oberflaeche.druckerFabrik = [] { return plattform::QtOberflaeche().Standarddrucker(); };
     Rechne("1", "109");
     ASSERT_GT(fenster.Ausgabe->Zeilenzahl(), 3) << "die Ergebniszeile wird umbrochen";
-  }
-
-  void Rechne(const QString& zaehler, const QString& nenner) {
-    fenster.EditZaehler->setText(zaehler);
-    fenster.EditNenner->setText(nenner);
-    fenster.Rechne->trigger();
-    ASSERT_TRUE(oberflaeche.meldungen.empty());
   }
 
   // Was auf dem Papier stehen muss: Überschrift, die ersten `zeilen` angezeigten Zeilen (ohne
@@ -187,8 +180,7 @@ class DruckCups : public ::testing::Test {
     EXPECT_NEAR(gelesen.back().y - gelesen[gelesen.size() - 2].y, 160 * punkt, 0.05);
   }
 
-  Testoberflaeche oberflaeche;
-  TZirkade fenster;
+  TZirkade& fenster = *zirkade;
 };
 
 // Ein Fall des Standarddruckers: die Einstellungen des Benutzers in ~/.cups/lpoptions, das

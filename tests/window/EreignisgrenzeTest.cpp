@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "Befehl.h"
+#include "Fenstertest.h"
 #include "Laufzeitfehler.h"
 #include "Programmstart.h"
-#include "Testoberflaeche.h"
 #include "Zirkaden.h"
 
 using namespace plattform;
@@ -18,21 +18,13 @@ namespace {
 
 // Das gezeigte Hauptfenster; eine Probe an der Ereignisgrenze wirft beim ersten Ereignis einer
 // Art einen Laufzeitfehler, als käme er aus dem Ausgabefeld selbst.
-class Ereignisgrenze : public ::testing::Test {
+class Ereignisgrenze : public Programmfenstertest {
  protected:
-  static void SetUpTestSuite() { fenster::AnwendungEinrichten(*qApp); }
   void SetUp() override {
-    zirkade = std::make_unique<TZirkade>();
-    zirkade->show();
-    zirkade->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(zirkade.get()));
+    Zeigen();
     QCoreApplication::processEvents();
   }
-  void TearDown() override {
-    SetzeGrenzprobe(nullptr);
-    zirkade.reset();
-    RestStelle.Freigeben();
-  }
+  void TearDown() override { SetzeGrenzprobe(nullptr); }
   void WirfBeim(QEvent::Type art) {
     SetzeGrenzprobe([art](const QEvent& ereignis) {
       if (ereignis.type() != art) return;
@@ -40,9 +32,6 @@ class Ereignisgrenze : public ::testing::Test {
       throw Laufzeitfehler(fehlertext::DivisionDurchNull());
     });
   }
-
-  Testoberflaeche oberflaeche;
-  std::unique_ptr<TZirkade> zirkade;
 };
 
 }  // namespace

@@ -22,8 +22,8 @@
 
 #include "Absatztexte.h"
 #include "Farben.h"
+#include "Fenstertest.h"
 #include "RichText.h"
-#include "Testoberflaeche.h"
 #include "Zirkaden.h"
 
 using plattform::Absatz;
@@ -44,31 +44,11 @@ void Schreib(const QString& name, const QByteArray& daten) {
   ASSERT_EQ(datei.write(daten), daten.size());
 }
 
-// Das ganze sichtbare Ergebnis des Fensters, um "hat sich nichts geändert" zu prüfen.
-struct Fensterstand {
-  std::vector<Absatz> absaetze;
-  QString beschriftung;
-  QString zaehler;
-  QString nenner;
-  friend bool operator==(const Fensterstand&, const Fensterstand&) = default;
-};
-
-class Ergebnisdatei : public ::testing::Test {
+class Ergebnisdatei : public Fenstertest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(ordner.isValid());
-    fenster = std::make_unique<TZirkade>();
-  }
-  void TearDown() override { RestStelle.Freigeben(); }
+  void SetUp() override { ASSERT_TRUE(ordner.isValid()); }
 
   QString Pfad(const QString& name) const { return ordner.filePath(name); }
-
-  void Rechne(const QString& zaehler, const QString& nenner) {
-    fenster->EditZaehler->setText(zaehler);
-    fenster->EditNenner->setText(nenner);
-    fenster->Rechne->trigger();
-    ASSERT_TRUE(oberflaeche.meldungen.empty());
-  }
 
   // Über die Menüpunkte, damit Laufzeitfehler wie im Programm gemeldet werden.
   void Speichere(const QString& antwort) {
@@ -80,10 +60,7 @@ class Ergebnisdatei : public ::testing::Test {
     fenster->Laden->trigger();
   }
 
-  Fensterstand Stand() const {
-    return {fenster->Ausgabe->Inhalt().Absaetze(), fenster->LabelErg->Caption(),
-            fenster->EditZaehler->text(), fenster->EditNenner->text()};
-  }
+  Fensterstand Stand() const { return ::Stand(*fenster); }
 
   // Ein anderes Ergebnis, damit sichtbar wird, was Öffnen zurückholt.
   void Ueberschreiben() { Rechne(QStringLiteral("1"), QStringLiteral("3")); }
@@ -97,8 +74,7 @@ class Ergebnisdatei : public ::testing::Test {
   }
 
   QTemporaryDir ordner;
-  Testoberflaeche oberflaeche;
-  std::unique_ptr<TZirkade> fenster;
+  std::unique_ptr<TZirkade>& fenster = zirkade;
 };
 
 TEST_F(Ergebnisdatei, PeriodischesErgebnisKommtUnveraendertZurueck) {

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "Farben.h"
+#include "Fenstertest.h"
 #include "Programmstart.h"
-#include "Testoberflaeche.h"
 #include "Zirkaden.h"
 
 using namespace plattform;
@@ -28,23 +28,7 @@ void PrintTo(const QString& text, std::ostream* aus) { *aus << '"' << text.toStd
 namespace {
 
 // Ein sichtbares, aktives Hauptfenster, wie das Programm es zeigt.
-class Fenster : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { fenster::AnwendungEinrichten(*qApp); }
-  void SetUp() override {
-    zirkade = std::make_unique<TZirkade>();
-    zirkade->show();
-    zirkade->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(zirkade.get()));
-  }
-  void TearDown() override {
-    zirkade.reset();
-    RestStelle.Freigeben();
-  }
-
-  Testoberflaeche oberflaeche;
-  std::unique_ptr<TZirkade> zirkade;
-};
+using Fenster = Programmfenstertest;
 
 QString TextVon(QWidget* komponente) {
   if (auto* beschriftung = qobject_cast<TBeschriftung*>(komponente)) return beschriftung->Caption();

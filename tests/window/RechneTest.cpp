@@ -7,8 +7,8 @@
 
 #include "AusgabeInhalt.h"
 #include "Farben.h"
+#include "Fenstertest.h"
 #include "Langdivision.h"
-#include "Testoberflaeche.h"
 #include "Zirkaden.h"
 
 using namespace plattform;
@@ -32,21 +32,18 @@ const QString Zirkade17 =
 QString U(const std::string& text) { return QString::fromStdString(text); }
 
 // Jeder Test beginnt nach einem gelungenen 1:7, damit sichtbar wird, was ein Lauf ersetzt.
-class Rechnen : public ::testing::Test {
+class Rechnen : public Fenstertest {
  protected:
   void SetUp() override {
-    zirkade = std::make_unique<TZirkade>();
     Rechne("1", "7");
     ASSERT_TRUE(oberflaeche.meldungen.empty());
     ASSERT_EQ(zirkade->LabelErg->Caption(), Zirkade17);
     vorher = zirkade->Ausgabe->Inhalt().Absaetze();
   }
-  void TearDown() override {
-    RestStelle.SetzeSpeichergrenze(INT32_MAX);
-    RestStelle.Freigeben();
-  }
+  void TearDown() override { RestStelle.SetzeSpeichergrenze(INT32_MAX); }
 
-  // Über den echten Menüpunkt, damit Laufzeitfehler wie im Programm gemeldet werden.
+  // Über den echten Menüpunkt, damit Laufzeitfehler wie im Programm gemeldet werden; anders als
+  // das Rechne des Fixtures erwartet es keine Meldungen.
   void Rechne(const std::string& zaehler, const std::string& nenner) {
     zirkade->EditZaehler->setText(U(zaehler));
     zirkade->EditNenner->setText(U(nenner));
@@ -55,8 +52,6 @@ class Rechnen : public ::testing::Test {
 
   const std::vector<Absatz>& Absaetze() const { return zirkade->Ausgabe->Inhalt().Absaetze(); }
 
-  Testoberflaeche oberflaeche;
-  std::unique_ptr<TZirkade> zirkade;
   std::vector<Absatz> vorher;
 };
 

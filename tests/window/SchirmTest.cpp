@@ -6,58 +6,26 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QScreen>
-#include <QTest>
-#include <QTimer>
-#include <functional>
-#include <memory>
 
 #include "Bildschirmflaeche.h"
 #include "Ergebnisdatei.h"
+#include "Fenstertest.h"
+#include "Modalfenster.h"
 #include "Programmstart.h"
 #include "QtOberflaeche.h"
 #include "Zirkaden.h"
 
 namespace {
 
-// Ruft `tun` mit dem nächsten modalen Fenster der Art T; kommt keines, schließt eine Notbremse
-// nach zehn Sekunden jedes modale Fenster.
-template <typename T>
-void Sobald(std::function<void(T*)> tun) {
-  auto* takt = new QTimer(qApp);
-  auto verbleibend = std::make_shared<int>(1000);
-  QObject::connect(takt, &QTimer::timeout, takt, [takt, tun, verbleibend] {
-    if (auto* fenster = qobject_cast<T*>(QApplication::activeModalWidget())) {
-      takt->stop();
-      takt->deleteLater();
-      tun(fenster);
-    } else if (--*verbleibend == 0) {
-      takt->stop();
-      takt->deleteLater();
-      ADD_FAILURE() << "kein Dialog erschienen";
-      while (auto* offen = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-        offen->reject();
-    }
-  });
-  takt->start(10);
-}
-
 QRect Verfuegbar() { return QGuiApplication::primaryScreen()->availableGeometry(); }
 
-class Schirm : public ::testing::Test {
+class Schirm : public Programmfenstertest {
  protected:
-  static void SetUpTestSuite() { fenster::AnwendungEinrichten(*qApp); }
   void SetUp() override {
-    zirkade = std::make_unique<TZirkade>();
     zirkade->ensurePolished();
     zirkade->adjustSize();
     fenster::InDieMitte(*zirkade);
-    zirkade->show();
-    zirkade->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(zirkade.get()));
-  }
-  void TearDown() override {
-    zirkade.reset();
-    RestStelle.Freigeben();
+    Zeigen();
   }
   // Das Fenster liegt ganz im verfügbaren Bereich.
   static void ErwarteDarin(const QWidget* fenster) {
@@ -67,7 +35,6 @@ class Schirm : public ::testing::Test {
         << rahmen.width() << "x" << rahmen.height() << " in " << Verfuegbar().width() << "x"
         << Verfuegbar().height();
   }
-  std::unique_ptr<TZirkade> zirkade;
   plattform::QtOberflaeche qt;
 };
 

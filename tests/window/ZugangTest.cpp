@@ -13,8 +13,8 @@
 
 #include "AusgabeZugang.h"
 #include "Farben.h"
+#include "Fenstertest.h"
 #include "Programmstart.h"
-#include "Testoberflaeche.h"
 #include "Zirkaden.h"
 
 using namespace plattform;
@@ -64,26 +64,11 @@ void Mitschreiben(QAccessibleEvent* ereignis) {
   zuhoerer->push_back(gemeldet);
 }
 
-class Zugang : public ::testing::Test {
+class Zugang : public Programmfenstertest {
  protected:
-  static void SetUpTestSuite() { fenster::AnwendungEinrichten(*qApp); }
-  void SetUp() override {
-    zirkade = std::make_unique<TZirkade>();
-    zirkade->show();
-    zirkade->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(zirkade.get()));
-  }
   void TearDown() override {
     zuhoerer = nullptr;
     SetzeZugangsempfaenger(nullptr);
-    zirkade.reset();
-    RestStelle.Freigeben();
-  }
-  void Rechne(const char* zaehler, const char* nenner) {
-    zirkade->EditZaehler->setText(QString::fromLatin1(zaehler));
-    zirkade->EditNenner->setText(QString::fromLatin1(nenner));
-    zirkade->Rechne->trigger();
-    ASSERT_TRUE(oberflaeche.meldungen.empty());
   }
   QAccessibleInterface* Schnittstelle() const {
     return QAccessible::queryAccessibleInterface(zirkade->Ausgabe);
@@ -120,9 +105,6 @@ class Zugang : public ::testing::Test {
     }
     return zeilen;
   }
-
-  Testoberflaeche oberflaeche;
-  std::unique_ptr<TZirkade> zirkade;
 };
 
 QString Vordergrund(const QString& merkmale) {
@@ -210,13 +192,10 @@ TEST_F(Zugang, FarblaeufeDerPeriodeUndDesRests) {
     const char* farbe;
     int anfang, ende;
   } faelle[] = {
-      {0, "rgb(0,0,0)", 0, 6},
-      {5, "rgb(0,0,0)", 0, 6},
-      {6, "rgb(0,0,255)", 6, 13},
-      {11, "rgb(0,0,255)", 6, 13},
-      {12, "rgb(0,0,255)", 6, 13},  // das Absatzende gehört zum
-                                    // letzten Lauf
-      {13, "rgb(0,0,0)", 13, 31},   // "Zirkadenlänge = 6"
+      {0, "rgb(0,0,0)", 0, 6},     {5, "rgb(0,0,0)", 0, 6},    {6, "rgb(0,0,255)", 6, 12},
+      {11, "rgb(0,0,255)", 6, 12}, {12, "rgb(0,0,0)", 12, 13},  // das Absatzende ist keine Ziffer
+                                                                // der Zirkade
+      {13, "rgb(0,0,0)", 13, 30},                               // "Zirkadenlänge = 6"
   };
   const int gesamt = text->characterCount();
   ASSERT_GT(gesamt, 31);
@@ -431,3 +410,35 @@ TEST_F(Zugang, DunklesThemaAendertAusgabeUndFensterflaecheNicht) {
   EXPECT_EQ(flaeche.pixelColor(150, 45), QColor(Qt::black));  // zwischen den Feldern
   QApplication::setPalette(vorher);
 }
+namespace {
+
+TEST_F(Zugang, OeffnenMeldetDieZurueckgesetzteMarkeUndAuswahl) {
+  QTemporaryDir ordner;
+  const QString datei = ordner.filePath(QStringLiteral("sieben.Zrk"));
+  Rechne("1", "7");
+  oberflaeche.dateiantworten.push_back(datei);
+  zirkade->Speichern->trigger();
+  ASSERT_TRUE(oberflaeche.meldungen.empty());
+
+  std::vector<Gemeldet> gemeldet;
+  zuhoerer = &gemeldet;
+  SetzeZugangsempfaenger(&Mitschreiben);
+  Text()->setSelection(0, 2, 8);  // markiert, Marke bei 8
+  ASSERT_EQ(Text()->cursorPosition(), 8);
+  gemeldet.clear();
+  oberflaeche.dateiantworten.push_back(datei);
+  zirkade->Laden->trigger();
+  ASSERT_TRUE(oberflaeche.meldungen.empty());
+  ASSERT_EQ(Text()->cursorPosition(), 0);
+  ASSERT_EQ(Text()->selectionCount(), 0);
+  bool marke = false, auswahl = false;
+  for (const Gemeldet& g : gemeldet) {
+    if (g.objekt != zirkade->Ausgabe) continue;
+    marke |= g.art == QAccessible::TextCaretMoved && g.position == 0;
+    auswahl |= g.art == QAccessible::TextSelectionChanged;
+  }
+  EXPECT_TRUE(marke) << "keine Meldung: Marke von 8 auf 0";
+  EXPECT_TRUE(auswahl) << "keine Meldung: Auswahl 2..8 ist fort";
+}
+
+}  // namespace
