@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <functional>
 
+#include "Befehl.h"
+#include "Laufzeitfehler.h"
 #include "RichText.h"
 #include "Testoberflaeche.h"
 #include "Zirkaden.h"
@@ -26,9 +28,10 @@ struct Fenster {
   }
   ~Fenster() { RestStelle.Freigeben(); }
 
+  // Wie über das Menü: ein Laufzeitfehler endet im Fehlerfenster der Testoberfläche.
   void Speichern(const QString& datei) {
     oberflaeche.dateiantworten.push_back(datei);
-    zirkade.SpeichernClick(zirkade.Speichern);
+    zirkade.Speichern->trigger();
   }
 
   Testoberflaeche oberflaeche;
@@ -112,6 +115,17 @@ QByteArray MillionZeilen() {
   return daten + "Zirkadenl\xC3\xA4nge = 6\r\nZirkade von der 1-ten bis zur 6-ten Stelle";
 }
 
+// Reiner Text in UTF-8: eine Ergebniszeile aus Emoji (vier Bytes, im Feld ein Ersatzpaar, im RTF
+// zweimal \uN), der teuerste Weg des Schreibers.
+QByteArray Emoji() {
+  const QByteArray kopf = "1:7=0,";
+  const QByteArray emoji = "\xF0\x9F\x98\x80";
+  QByteArray daten = kopf;
+  daten.reserve(kGrenze);
+  while (daten.size() + emoji.size() + kZweizeiligeBeschriftung.size() <= kGrenze) daten += emoji;
+  return daten + kZweizeiligeBeschriftung;
+}
+
 // RTF: zwischen Ergebniszeile und Beschriftung ein Absatz nur aus \tab, eine Anzeigezeile.
 QByteArray Tabulatoren() {
   const QByteArray kopf = "{\\rtf1\\ansi 1:7=0,142857\\par ";
@@ -142,8 +156,13 @@ QByteArray GrosseBeschriftung() {
   return kopf + Ziffern(kGrenze - kopf.size());
 }
 
-// Öffnen bis zum ersten Bild; mit `speichern` gemessen wird danach das Speichern desselben.
-void Gross(benchmark::State& zustand, const std::function<QByteArray()>& inhalt, bool speichern) {
+enum class Messung { Oeffnen, Speichern, SpeichernAbgelehnt };
+
+// Öffnen bis zum ersten Bild; sonst gemessen wird danach das Speichern desselben über das Menü.
+// Wird das RTF größer, als Öffnen liest, ist "Speichern des Streams ist mißlungen" das
+// erwartete Ende, und es entsteht keine Datei (Zähler Abgelehnt).
+void Gross(benchmark::State& zustand, const std::function<QByteArray()>& inhalt, Messung messung) {
+  const bool speichern = messung != Messung::Oeffnen;
   QTemporaryDir ordner;
   const QString datei = ordner.filePath(QStringLiteral("gross.Zrk"));
   {
@@ -164,6 +183,14 @@ void Gross(benchmark::State& zustand, const std::function<QByteArray()>& inhalt,
   };
   const QString gespeichert = ordner.filePath(QStringLiteral("gespeichert.Zrk"));
   if (speichern) oeffnen();
+  if (!fenster.oberflaeche.meldungen.empty()) {
+    qWarning("%s", qUtf8Printable(fenster.oberflaeche.meldungen.front().text));
+    zustand.SkipWithError("Öffnen meldet etwas");
+    return;
+  }
+  const QString abgelehnt =
+      plattform::MitSchlusspunkt(plattform::fehlertext::StreamSpeichernMisslungen());
+  int ablehnungen = 0;
   for (auto _ : zustand) {
     if (speichern) {
       fenster.Speichern(gespeichert);
@@ -173,28 +200,46 @@ void Gross(benchmark::State& zustand, const std::function<QByteArray()>& inhalt,
     }
     zustand.PauseTiming();
     QCoreApplication::processEvents();
+    std::vector<Testoberflaeche::Gezeigt>& meldungen = fenster.oberflaeche.meldungen;
+    const bool erwartet = messung == Messung::SpeichernAbgelehnt;
+    if (erwartet && meldungen.size() == 1 && meldungen.front().text == abgelehnt &&
+        !QFileInfo::exists(gespeichert)) {
+      ++ablehnungen;
+      meldungen.clear();
+    }
+    if (!meldungen.empty()) {
+      qWarning("%s", qUtf8Printable(meldungen.front().text));
+      zustand.SkipWithError("Meldung statt Ergebnis");
+      break;
+    }
+    if (erwartet && ablehnungen == 0) {
+      zustand.SkipWithError("gespeichert statt abgelehnt");
+      break;
+    }
     zustand.ResumeTiming();
   }
-  if (!fenster.oberflaeche.meldungen.empty()) {
-    qWarning("%s", qUtf8Printable(fenster.oberflaeche.meldungen.front().text));
-    zustand.SkipWithError("Meldung statt Ergebnis");
-  }
+  if (speichern)
+    zustand.counters["Abgelehnt"] =
+        benchmark::Counter(ablehnungen, benchmark::Counter::kAvgIterations);
 }
 
-void Registrieren(const char* form, QByteArray (*inhalt)()) {
+// `zuGross`: das RTF des geöffneten Inhalts samt Beschriftung wäre größer als kGroessteDatei.
+void Registrieren(const char* form, QByteArray (*inhalt)(), bool zuGross) {
   const std::string name = form;
-  benchmark::RegisterBenchmark(("Laden/" + name).c_str(), Gross, inhalt, false)
+  benchmark::RegisterBenchmark(("Laden/" + name).c_str(), Gross, inhalt, Messung::Oeffnen)
       ->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark(("Speichern_nach_Laden/" + name).c_str(), Gross, inhalt, true)
+  benchmark::RegisterBenchmark(("Speichern_nach_Laden/" + name).c_str(), Gross, inhalt,
+                               zuGross ? Messung::SpeichernAbgelehnt : Messung::Speichern)
       ->Unit(benchmark::kMillisecond);
 }
 
 const bool kRegistriert = [] {
-  Registrieren("64MiB_Zeile", GrosseZeile);
-  Registrieren("Mio_Zeilen", MillionZeilen);
-  Registrieren("64MiB_tab", Tabulatoren);
-  Registrieren("64MiB_Farbwechsel", Farbwechsel);
-  Registrieren("64MiB_Beschriftung", GrosseBeschriftung);
+  Registrieren("64MiB_Zeile", GrosseZeile, true);
+  Registrieren("Mio_Zeilen", MillionZeilen, true);
+  Registrieren("64MiB_tab", Tabulatoren, true);
+  Registrieren("64MiB_Farbwechsel", Farbwechsel, true);
+  Registrieren("64MiB_Beschriftung", GrosseBeschriftung, true);
+  Registrieren("64MiB_Emoji", Emoji, true);
   return true;
 }();
 

@@ -56,6 +56,19 @@ Zeichentabelle BaueTabelle(int codepage) {
 
 }  // namespace
 
+int Cp1252ByteAusserLatin1(char16_t zeichen) {
+  // Einmal als Tabelle über alle 16-Bit-Zeichen (0 heißt fehlt): ein Text aus lauter Zeichen
+  // außerhalb der Codepage fragt hier für jedes Zeichen.
+  static const std::array<unsigned char, 0x10000> kByteDesZeichens = [] {
+    std::array<unsigned char, 0x10000> tabelle{};
+    for (std::size_t i = 0; i < kCp1252Hoch.size(); ++i)
+      if (kCp1252Hoch[i] != 0) tabelle[kCp1252Hoch[i]] = static_cast<unsigned char>(0x80 + i);
+    return tabelle;
+  }();
+  const unsigned char byte = kByteDesZeichens[zeichen];
+  return byte != 0 ? byte : -1;
+}
+
 // Codepages, die \fcharset nennen kann und die Byte für Byte gehen.
 int CodepageDesZeichensatzes(int zeichensatz, int standard) {
   switch (zeichensatz) {

@@ -19,12 +19,13 @@ inline char16_t Cp1252Zeichen(unsigned char byte) {
   return byte;
 }
 
+// Das Byte in Windows-1252 eines Zeichens ab 0x100 oder von 0x80 bis 0x9F, oder -1.
+int Cp1252ByteAusserLatin1(char16_t zeichen);
+
 // Das Byte in Windows-1252, oder -1, wenn das Zeichen dort fehlt.
 inline int Cp1252Byte(char16_t zeichen) {
   if (zeichen < 0x80 || (zeichen >= 0xA0 && zeichen <= 0xFF)) return zeichen;
-  for (std::size_t i = 0; i < kCp1252Hoch.size(); ++i)
-    if (kCp1252Hoch[i] == zeichen) return static_cast<int>(0x80 + i);
-  return -1;
+  return Cp1252ByteAusserLatin1(zeichen);
 }
 
 // Das Zeichen jedes Bytes einer Codepage.

@@ -25,11 +25,11 @@ void DateiSicherSchreiben(const QString& name, const QByteArray& daten) {
 
 void ErgebnisdateiSchreiben(const QString& name, const std::vector<plattform::Absatz>& absaetze,
                             const plattform::Schriftangaben& schrift) {
-  const QByteArray rtf = RtfSchreiben(absaetze, schrift);
-  // Was Öffnen ablehnen würde, schreiben wir gar nicht erst.
-  if (rtf.size() > kGroessteDatei)
-    throw plattform::Laufzeitfehler(plattform::fehlertext::StreamSpeichernMisslungen());
-  DateiSicherSchreiben(name, rtf);
+  // Was Öffnen ablehnen würde, schreiben wir gar nicht erst, und das RTF endet, sobald es so
+  // groß wird.
+  const std::optional<QByteArray> rtf = RtfSchreibenHoechstens(absaetze, schrift, kGroessteDatei);
+  if (!rtf) throw plattform::Laufzeitfehler(plattform::fehlertext::StreamSpeichernMisslungen());
+  DateiSicherSchreiben(name, *rtf);
 }
 
 QByteArray GanzeDateiLesen(const QString& name) {

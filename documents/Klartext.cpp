@@ -39,12 +39,13 @@ std::vector<Absatz> KlartextLesen(QByteArrayView daten, Farbe grundfarbe) {
                          QStringConverter::Flag::Stateless);
     text = utf16.decode(daten.sliced(2));
   } else {
-    QByteArrayView rest = daten;
-    if (rest.startsWith("\xEF\xBB\xBF")) rest = rest.sliced(3);
+    // Mit BOM erklärt die Datei sich als UTF-8: ein falsches Byte wird U+FFFD wie bei UTF-16,
+    // statt dass das BOM als Windows-1252 "ï»¿" vor der Ergebniszeile stünde.
+    const bool bom = daten.startsWith("\xEF\xBB\xBF");
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
                                                     QStringConverter::Flag::ConvertInitialBom);
-    text = utf8.decode(rest);
-    if (!utf8.hasError()) return ZeilenDesTexts(text, grundfarbe);
+    text = utf8.decode(bom ? daten.sliced(3) : daten);
+    if (bom || !utf8.hasError()) return ZeilenDesTexts(text, grundfarbe);
     text.clear();
     text.reserve(daten.size());
     for (const char byte : daten) text += QChar(Cp1252Zeichen(static_cast<unsigned char>(byte)));

@@ -8,8 +8,9 @@
 
 namespace dokumente {
 
-// Liest reinen Text: UTF-16 mit BOM (LE oder BE), UTF-8 (mit oder ohne BOM), wenn er gültig
-// ist, sonst Windows-1252. CR LF, LF und CR beenden je eine Zeile; NUL-Zeichen fallen weg.
+// Liest reinen Text: UTF-16 und UTF-8 mit BOM (falsche Bytes werden U+FFFD), UTF-8 ohne BOM,
+// wenn er gültig ist, sonst Windows-1252. CR LF, LF und CR beenden je eine Zeile; NUL-Zeichen
+// fallen weg.
 // Jede Zeile ist ein Absatz in `grundfarbe`. Wirft den Ladefehler über den Grenzen aus
 // Ladegrenzen.h.
 std::vector<plattform::Absatz> KlartextLesen(QByteArrayView daten, plattform::Farbe grundfarbe);

@@ -2,6 +2,9 @@
 
 #include <QHash>
 #include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <limits>
 
 #include "Codeseite.h"
 #include "Farben.h"
@@ -14,56 +17,69 @@ using plattform::Farblauf;
 
 namespace {
 
+// Schreibt höchstens `grenze` Bytes: wird es mehr, wirft es Uebervoll, damit ein zu großer Inhalt
+// weder die Zeit noch den Speicher des ganzen RTF kostet. Geschrieben wird direkt in den Puffer,
+// der in großen Schritten wächst: manche Inhalte bestehen nur aus Zeichen, die einzeln gehen.
 class RtfSchreiber {
  public:
-  explicit RtfSchreiber(qsizetype groesse) { aus_.reserve(groesse); }
+  struct Uebervoll {};
+
+  RtfSchreiber(qsizetype groesse, qsizetype grenze) : grenze_(grenze) {
+    aus_.resize(std::min(groesse, grenze));
+  }
 
   // Ein Steuerwort; folgt Text, trennt ihn ein Leerzeichen.
   void Wort(const char* wort) {
-    aus_ += wort;
+    Bytes(wort);
     trenner_ = true;
   }
   void Wort(const char* wort, long long zahl) {
-    aus_ += wort;
-    aus_ += QByteArray::number(zahl);
+    Bytes(wort);
+    char ziffern[24];
+    const char* ende = std::to_chars(std::begin(ziffern), std::end(ziffern), zahl).ptr;
+    std::memcpy(Platz(ende - ziffern), ziffern, static_cast<std::size_t>(ende - ziffern));
     trenner_ = true;
   }
   void Roh(const char* bytes) {
-    aus_ += bytes;
+    Bytes(bytes);
     trenner_ = false;
   }
 
   // `semikolon`: auch ';' maskieren (in Namen der Schrifttabelle beendet es den Eintrag).
   void Zeichen(char16_t zeichen, bool semikolon = false) {
-    if (zeichen == u'\\' || zeichen == u'{' || zeichen == u'}') {
-      aus_ += '\\';
-      aus_ += static_cast<char>(zeichen);
-      trenner_ = false;
-      return;
-    }
     if (zeichen == u'\t') {
       Wort("\\tab");
       return;
     }
-    const int byte = (zeichen < 0x20 || zeichen == 0x7F) ? -1 : Cp1252Byte(zeichen);
-    if (byte >= 0x80 || (semikolon && byte == ';')) {
-      static constexpr char kHex[] = "0123456789abcdef";
-      aus_ += "\\'";
-      aus_ += kHex[byte >> 4];
-      aus_ += kHex[byte & 0xF];
-      trenner_ = false;
-    } else if (byte >= 0) {
-      if (trenner_) aus_ += ' ';
-      aus_ += static_cast<char>(byte);
-      trenner_ = false;
+    char stueck[12];
+    char* ende = stueck;
+    if (zeichen == u'\\' || zeichen == u'{' || zeichen == u'}') {
+      *ende++ = '\\';
+      *ende++ = static_cast<char>(zeichen);
     } else {
-      // \uN zählt vorzeichenbehaftet in 16 Bit; '?' liest, wer \u nicht kennt.
-      aus_ += "\\u";
-      aus_ += QByteArray::number(zeichen > 0x7FFF ? static_cast<int>(zeichen) - 0x10000
-                                                  : static_cast<int>(zeichen));
-      aus_ += '?';
-      trenner_ = false;
+      const int byte = (zeichen < 0x20 || zeichen == 0x7F) ? -1 : Cp1252Byte(zeichen);
+      if (byte >= 0x80 || (semikolon && byte == ';')) {
+        static constexpr char kHex[] = "0123456789abcdef";
+        *ende++ = '\\';
+        *ende++ = '\'';
+        *ende++ = kHex[byte >> 4];
+        *ende++ = kHex[byte & 0xF];
+      } else if (byte >= 0) {
+        if (trenner_) *ende++ = ' ';
+        *ende++ = static_cast<char>(byte);
+      } else {
+        // \uN zählt vorzeichenbehaftet in 16 Bit; '?' liest, wer \u nicht kennt.
+        *ende++ = '\\';
+        *ende++ = 'u';
+        ende = std::to_chars(ende, std::end(stueck),
+                             zeichen > 0x7FFF ? static_cast<int>(zeichen) - 0x10000
+                                              : static_cast<int>(zeichen))
+                   .ptr;
+        *ende++ = '?';
+      }
     }
+    std::memcpy(Platz(ende - stueck), stueck, static_cast<std::size_t>(ende - stueck));
+    trenner_ = false;
   }
 
   // Schneller Weg für Zeichen, die unverändert ins RTF gehen (der Hauptteil jeder Datei).
@@ -73,18 +89,35 @@ class RtfSchreiber {
   }
   void Schlicht(const QChar* anfang, qsizetype anzahl) {
     if (anzahl == 0) return;
-    if (trenner_) aus_ += ' ';
+    char* ziel = Platz((trenner_ ? 1 : 0) + anzahl);
+    if (trenner_) *ziel++ = ' ';
     trenner_ = false;
-    const qsizetype alt = aus_.size();
-    aus_.resize(alt + anzahl);
-    char* ziel = aus_.data() + alt;
     for (qsizetype i = 0; i < anzahl; ++i) ziel[i] = static_cast<char>(anfang[i].unicode());
   }
 
-  QByteArray Ergebnis() { return std::move(aus_); }
+  QByteArray Ergebnis() {
+    aus_.resize(laenge_);
+    return std::move(aus_);
+  }
 
  private:
-  QByteArray aus_;
+  // Die nächsten `anzahl` Bytes der Ausgabe, zum Beschreiben.
+  char* Platz(qsizetype anzahl) {
+    if (anzahl > grenze_ - laenge_) throw Uebervoll{};
+    if (anzahl > aus_.size() - laenge_)
+      aus_.resize(laenge_ + std::max(anzahl, std::min(grenze_ - laenge_, aus_.size() + 256)));
+    char* ziel = aus_.data() + laenge_;
+    laenge_ += anzahl;
+    return ziel;
+  }
+  void Bytes(const char* bytes) {
+    const std::size_t anzahl = std::strlen(bytes);
+    std::memcpy(Platz(static_cast<qsizetype>(anzahl)), bytes, anzahl);
+  }
+
+  QByteArray aus_;  // die ersten laenge_ Bytes sind geschrieben
+  qsizetype laenge_ = 0;
+  const qsizetype grenze_;
   bool trenner_ = false;
 };
 
@@ -92,6 +125,12 @@ class RtfSchreiber {
 
 QByteArray RtfSchreiben(const std::vector<Absatz>& absaetze,
                         const plattform::Schriftangaben& schrift) {
+  return *RtfSchreibenHoechstens(absaetze, schrift, std::numeric_limits<qsizetype>::max());
+}
+
+std::optional<QByteArray> RtfSchreibenHoechstens(const std::vector<Absatz>& absaetze,
+                                                 const plattform::Schriftangaben& schrift,
+                                                 qsizetype grenze) try {
   // Farben in der Reihenfolge ihres ersten Auftretens; Eintrag 0 bleibt "auto".
   // Nachgeschlagen über eine Hashtabelle, damit auch ein geöffneter Inhalt mit sehr vielen
   // Farben linear geschrieben wird.
@@ -113,7 +152,7 @@ QByteArray RtfSchreiben(const std::vector<Absatz>& absaetze,
     }
   }
 
-  RtfSchreiber rtf(groesse);
+  RtfSchreiber rtf(groesse, grenze);
   rtf.Roh("{");
   rtf.Wort("\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1031");
   rtf.Roh("{");
@@ -162,6 +201,8 @@ QByteArray RtfSchreiben(const std::vector<Absatz>& absaetze,
   }
   rtf.Roh("}\r\n");
   return rtf.Ergebnis();
+} catch (const RtfSchreiber::Uebervoll&) {
+  return std::nullopt;
 }
 
 }  // namespace dokumente

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <optional>
 #include <vector>
 
 #include "AusgabeInhalt.h"
@@ -12,5 +13,10 @@ namespace dokumente {
 // der Schrift gehen Name, Größe und Fett in die Datei.
 QByteArray RtfSchreiben(const std::vector<plattform::Absatz>& absaetze,
                         const plattform::Schriftangaben& schrift);
+
+// Dieselben Bytes, doch das Schreiben endet, sobald es mehr als `grenze` würden: dann nichts.
+std::optional<QByteArray> RtfSchreibenHoechstens(const std::vector<plattform::Absatz>& absaetze,
+                                                 const plattform::Schriftangaben& schrift,
+                                                 qsizetype grenze);
 
 }  // namespace dokumente

@@ -93,22 +93,25 @@ QByteArray OrdnerDesPfads(const QByteArray& pfad) {
   return pfad.left(strich);
 }
 
-// Legt eine neue Hilfsdatei im Ordner an; -1, wenn der Ordner das nicht zulässt.
-int HilfsdateiAnlegen(const QByteArray& ordner, mode_t modus, QByteArray& name) {
+QByteArray NameImOrdner(const QByteArray& pfad) { return pfad.mid(pfad.lastIndexOf('/') + 1); }
+
+// Legt eine neue Hilfsdatei im Ordner an; -1, wenn der Ordner das nicht zulässt. Der Name gilt
+// im Ordner, damit auch neben einem Ziel knapp unter PATH_MAX noch Platz für ihn ist.
+int HilfsdateiAnlegen(int ordner, mode_t modus, QByteArray& name) {
   static constexpr char kZeichen[] = "abcdefghijklmnopqrstuvwxyz0123456789";
   std::random_device zufall;
   for (int versuch = 0; versuch < 100; ++versuch) {
-    name = ordner + "/.zirkaden-";
+    name = ".zirkaden-";
     for (int i = 0; i < 8; ++i) name += kZeichen[zufall() % (sizeof(kZeichen) - 1)];
-    const int datei =
-        ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, modus);
+    const int datei = ::openat(ordner, name.constData(),
+                               O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, modus);
     if (datei >= 0 || errno != EEXIST) return datei;
   }
   return -1;
 }
 
-void OrdnerSichern(const QByteArray& ordner) {
-  const Deskriptor verzeichnis(::open(ordner.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+void OrdnerSichern(int ordner) {
+  const Deskriptor verzeichnis(::openat(ordner, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (verzeichnis.Offen()) ::fsync(verzeichnis.Nummer());
 }
 
@@ -117,14 +120,19 @@ enum class Ersetzung { Gelungen, Anderswo, NichtErstellbar, Schreibfehler };
 
 Ersetzung UeberHilfsdateiErsetzen(const QByteArray& ziel, const struct stat* alt,
                                   const QByteArray& daten) {
-  const QByteArray ordner = OrdnerDesPfads(ziel);
+  // O_PATH: wie beim Namen braucht der Ordner dafür nur das Recht zu suchen, nicht zu lesen.
+  const Deskriptor ordner(
+      ::open(OrdnerDesPfads(ziel).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+  const QByteArray name = NameImOrdner(ziel);
   QByteArray hilfsname;
   // Bis Eigentümer und Modus stimmen, darf nur der Eigentümer die Hilfsdatei lesen.
-  Deskriptor hilfe(HilfsdateiAnlegen(ordner, alt != nullptr ? 0600 : 0666, hilfsname));
+  Deskriptor hilfe(ordner.Offen() && !name.isEmpty()
+                       ? HilfsdateiAnlegen(ordner.Nummer(), alt != nullptr ? 0600 : 0666, hilfsname)
+                       : -1);
   if (!hilfe.Offen()) return alt != nullptr ? Ersetzung::Anderswo : Ersetzung::NichtErstellbar;
   const auto verwerfen = [&](Ersetzung ergebnis) {
     if (hilfe.Offen()) hilfe.Schliessen();
-    ::unlink(hilfsname.constData());
+    ::unlinkat(ordner.Nummer(), hilfsname.constData(), 0);
     return ergebnis;
   };
   if (alt != nullptr) {
@@ -142,9 +150,9 @@ Ersetzung UeberHilfsdateiErsetzen(const QByteArray& ziel, const struct stat* alt
   if (!AllesSchreiben(hilfe.Nummer(), daten.constData(), daten.size(), 0) ||
       ::fsync(hilfe.Nummer()) != 0 || !hilfe.Schliessen())
     return verwerfen(Ersetzung::Schreibfehler);
-  if (::rename(hilfsname.constData(), ziel.constData()) != 0)
+  if (::renameat(ordner.Nummer(), hilfsname.constData(), ordner.Nummer(), name.constData()) != 0)
     return verwerfen(Ersetzung::Schreibfehler);
-  OrdnerSichern(ordner);
+  OrdnerSichern(ordner.Nummer());
   return Ersetzung::Gelungen;
 }
 
@@ -235,6 +243,11 @@ Dateiergebnis DateiErsetzen(const QString& name, const QByteArray& daten) {
       std::free(echt);
       if (!NameZulaessig(ziel)) return Dateiergebnis::NichtErstellbar;
     }
+    // Das Umbenennen fragt nur den Ordner; eine Datei, die der Speichernde selbst nicht schreiben
+    // darf (etwa 0444 im eigenen Ordner), würde sonst ohne Meldung ersetzt. Mit den effektiven
+    // Rechten, wie open() sie prüft; root darf wie sonst alles.
+    if (::faccessat(AT_FDCWD, ziel.constData(), W_OK, AT_EACCESS) != 0)
+      return Dateiergebnis::NichtErstellbar;
   }
 
   switch (UeberHilfsdateiErsetzen(ziel, vorhanden ? &alt : nullptr, daten)) {

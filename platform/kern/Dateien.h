@@ -21,10 +21,11 @@ enum class Dateiergebnis {
 Dateiergebnis RegulaereDateiLesen(const QString& name, qsizetype grenze, QByteArray& daten);
 
 // Ersetzt die Datei `name` ganz durch `daten`. Gelingt es nicht, bleibt eine vorhandene Datei
-// unverändert. Sonst neu geschrieben neben dem Ziel und darüber umbenannt, mit Modus, Eigentümer
-// und Gruppe des alten; ein Verweis bleibt Verweis, ersetzt wird seine Datei. Lässt der Ordner
-// keine neue Datei zu oder bekäme sie Eigentümer und Gruppe nicht, wird die Datei an Ort und
-// Stelle überschrieben und bei einem Fehler auf ihren alten Inhalt zurückgesetzt.
+// unverändert; eine Datei, die der Speichernde nicht schreiben darf, wird nicht ersetzt, auch
+// wenn der Ordner es zuließe. Sonst neu geschrieben neben dem Ziel und darüber umbenannt, mit
+// Modus, Eigentümer und Gruppe des alten; ein Verweis bleibt Verweis, ersetzt wird seine Datei.
+// Lässt der Ordner keine neue Datei zu oder bekäme sie Eigentümer und Gruppe nicht, wird die Datei
+// an Ort und Stelle überschrieben und bei einem Fehler auf ihren alten Inhalt zurückgesetzt.
 Dateiergebnis DateiErsetzen(const QString& name, const QByteArray& daten);
 
 }  // namespace plattform

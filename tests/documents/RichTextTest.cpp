@@ -82,6 +82,17 @@ TEST(RtfSchreiben, MaskiertSonderzeichenUndSchreibtAndereZeichenAlsUnicode) {
 
 // Was geschrieben wird, kommt beim Lesen genau so zurück, und zweimal Schreiben gibt dieselben
 // Bytes.
+// Mit einer Grenze dieselben Bytes, solange sie reicht; ein Byte zu wenig, und es gibt nichts.
+TEST(RtfSchreiben, EndetSobaldDieGrenzeUeberschrittenIst) {
+  const std::vector<Absatz> absaetze = {Absatz(QStringLiteral("1:7=0,{142857}\t€😀"), clBlack),
+                                        Absatz(QStringLiteral("Zirkadenlänge = 6"), clBlue)};
+  const QByteArray ganz = RtfSchreiben(absaetze, kSchrift);
+  EXPECT_EQ(dokumente::RtfSchreibenHoechstens(absaetze, kSchrift, ganz.size()), ganz);
+  for (qsizetype grenze : {qsizetype{0}, qsizetype{40}, ganz.size() - 20, ganz.size() - 1})
+    EXPECT_EQ(dokumente::RtfSchreibenHoechstens(absaetze, kSchrift, grenze), std::nullopt)
+        << grenze;
+}
+
 TEST(RtfSchreiben, InhaltUeberstehtSchreibenUndLesen) {
   Absatz bunt(QStringLiteral("rot grün blau"), clRed);
   bunt.Faerben(4, 8, plattform::clGreen);
@@ -251,7 +262,7 @@ TEST(KlartextLesen, ErkenntUtf8SonstWindows1252UndJedesZeilenende) {
       {"Zirkadenl\xc3\xa4nge", {QStringLiteral("Zirkadenlänge")}},
       {"\xef\xbb\xbf\xc3\xa4\r\n", {QStringLiteral("ä")}},
       {"Zirkadenl\xe4nge\r\n\x80", {QStringLiteral("Zirkadenlänge"), QStringLiteral("€")}},
-      {"\xef\xbb\xbf\xe4", {QStringLiteral("ï»¿ä")}},
+      {"\xef\xbb\xbf\xe4", {QStringLiteral("\uFFFD")}},
       {"\xc3", {QStringLiteral("Ã")}},
       {QByteArray("a\0b\n\0", 5), {"ab", ""}},
       {QByteArray("\xff\xfe"
@@ -271,6 +282,20 @@ TEST(KlartextLesen, ErkenntUtf8SonstWindows1252UndJedesZeilenende) {
     for (const Absatz& absatz : gelesen)
       EXPECT_EQ(absatz.farben, (std::vector<Farblauf>{{0, kGrund}}));
   }
+}
+
+// UTF-8 mit BOM öffnet als sein Text, auch wenn ein Byte darin kein UTF-8 ist: das BOM wird
+// nicht als Windows-1252 zu "ï»¿" am Anfang der Ergebniszeile (und damit im Zählerfeld).
+TEST(KlartextLesen, Utf8MitBomUndEinemFalschenByte) {
+  const std::vector<Absatz> absaetze = KlartextLesen(
+      "\xEF\xBB\xBF"
+      "1:7=0,142857 \xFF\r\nZirkadenl\xC3\xA4nge = 6\r\nZirkade von der 1-ten bis zur 6-ten Stelle",
+      kGrund);
+  ASSERT_EQ(absaetze.size(), 3u);
+  EXPECT_TRUE(absaetze[0].text.startsWith(QStringLiteral("1:7=0,142857")))
+      << absaetze[0].text.toStdString();
+  EXPECT_EQ(absaetze[0].text, QStringLiteral("1:7=0,142857 \uFFFD"));
+  EXPECT_EQ(absaetze[1].text, QStringLiteral("Zirkadenlänge = 6"));
 }
 
 TEST(DokumentLesen, NurWasMitRtfBeginntIstRtf) {

@@ -777,6 +777,49 @@ TEST_F(Ergebnisdatei, BeschreibbareDateiInGeschuetztemOrdner) {
             (QStringList{QStringLiteral("offen.Zrk"), QStringLiteral("zu.Zrk")}));
 }
 
+// Ein Pfad knapp unter PATH_MAX: der Pfad der Hilfsdatei daneben wäre länger, doch neue und
+// vorhandene Datei werden geschrieben, und keine Hilfsdatei bleibt.
+TEST_F(Ergebnisdatei, PfadKnappUnterDerGrenze) {
+  constexpr qsizetype kGroessterPfad = 4095;
+  const QString datei = QStringLiteral("/x.Zrk");
+  QString tief = ordner.path();
+  while (kGroessterPfad - datei.size() - QFile::encodeName(tief).size() > 256)
+    tief += u'/' + QString(200, u'd');
+  tief += u'/' + QString(kGroessterPfad - datei.size() - QFile::encodeName(tief).size() - 1, u'e');
+  ASSERT_TRUE(QDir().mkpath(tief));
+  const QString name = tief + datei;
+  ASSERT_EQ(QFile::encodeName(name).size(), kGroessterPfad);
+  for (const QByteArray& daten : {QByteArray("neu"), QByteArray("noch einmal")}) {
+    EXPECT_EQ(Speicherergebnis(name, daten), 0);
+    EXPECT_EQ(Lies(name), daten);
+    EXPECT_EQ(QDir(tief).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("x.Zrk")});
+  }
+}
+
+// Eine Datei, die ihr Eigentümer schreibgeschützt hat (0444), in seinem eigenen, beschreibbaren
+// Ordner: die Hilfsdatei ließe sich anlegen und umbenennen, doch die Datei selbst ist nicht
+// beschreibbar, also "Datei %s kann nicht erstellt werden", und sie bleibt, wie sie war.
+TEST_F(Ergebnisdatei, SchreibgeschuetzteDateiWirdNichtErsetzt) {
+  const passwd* nobody = ::getpwnam("nobody");
+  if (::geteuid() != 0 || nobody == nullptr) GTEST_SKIP() << "braucht root und nobody";
+  Besitz(ordner.path(), nobody->pw_uid, nobody->pw_gid, 0755);
+  const QString datei = Pfad(QStringLiteral("geschuetzt.Zrk"));
+  Schreib(datei, "alter Inhalt");
+  Besitz(datei, nobody->pw_uid, nobody->pw_gid, 0444);
+  const ino_t knoten = Angaben(datei).knoten;
+
+  EXPECT_EQ(ImKindprozess([&] { return Speicherergebnis(datei, "neu"); }, nobody), 1);
+  EXPECT_EQ(Lies(datei), QByteArray("alter Inhalt"));
+  EXPECT_EQ(Angaben(datei).knoten, knoten);
+  EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden),
+            QStringList{QStringLiteral("geschuetzt.Zrk")});
+
+  // root darf wie sonst jede Datei schreiben.
+  EXPECT_EQ(Speicherergebnis(datei, "neu"), 0);
+  EXPECT_EQ(Lies(datei), QByteArray("neu"));
+}
+
 // UTF-16 mit BOM (beide Byte-Reihenfolgen) und UTF-8 mit BOM öffnen als ihr Text.
 TEST_F(Ergebnisdatei, TextMitByteReihenfolgezeichen) {
   const QString text = QStringLiteral(
