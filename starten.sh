@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Baut Zirkaden (falls nötig) und startet das Programm; Argumente gehen an das Programm.
 # Braucht nur die Pakete zum Bauen.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Baut Zirkaden mit allen Tests und führt sie aus.
 #   ./testen.sh            normaler Bau in build/
 #   ./testen.sh --sanitizer  Bau mit AddressSanitizer und UBSan in build-san/

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Setzt die Handbuchseite so, wie lintian sie prüft, und verlangt: keine Warnung von groff,
 # ein Kurzname für whatis und die Version des Programms in der Kopfzeile.
 #   pruefe-handbuch.sh SEITE VERSION

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installiert das Bauverzeichnis in ein leeres Verzeichnis und prüft, dass Menüeintrag,
 # Symbole, AppStream-Beschreibung, Dateityp, Handbuchseite und Lizenz dort liegen, wo Desktop
 # und Debian sie suchen.

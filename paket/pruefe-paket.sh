@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Baut das .deb aus dem Bauverzeichnis, prüft es (wo vorhanden auch mit lintian), installiert
 # es mit apt-get, startet das installierte Programm ohne Bildschirm und entfernt es wieder.
 #   pruefe-paket.sh CPACK BAUVERZEICHNIS

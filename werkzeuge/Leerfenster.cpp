@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Vergleichsfenster für werkzeuge/startzeit.sh: dieselben Menüpunkte, Felder und Beschriftungen
 // wie das Hauptfenster, aber nur mit Qt Widgets, ohne Ersatzschriften, Symbol, Übersetzung und
 // Druckunterstützung. Was Zirkaden beim Start länger braucht, geht auf das Konto des Programms.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Misst für werkzeuge/startzeit.sh einmal die Startzeit eines Programms: vom Start des Prozesses
 // bis sein erstes Fenster auf dem X-Server abgebildet ist (MapNotify). Gibt die Wanduhrzeit und
 // die Rechenzeit aller Fäden des Prozesses bis dahin in Millisekunden aus und beendet ihn.

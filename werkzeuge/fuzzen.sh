@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Baut den Fuzzer des RTF-Lesers mit clang (libFuzzer, ASan, UBSan) und lässt ihn laufen.
 #   werkzeuge/fuzzen.sh [sekunden]      Standard: 600
 # Neue Eingaben sammeln sich in build-fuzz/korpus, Funde in build-fuzz/funde; was einen Fehler

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installiert die fehlenden Debian-Pakete der genannten Listen; vorhandene bleiben unberührt.
 # Sind alle da, braucht es weder root noch apt-get. Fehlt etwas und ist man nicht root, nennt
 # es den einen apt-get-Befehl, der das Fehlende installiert, und endet mit 1.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Prüft werkzeuge/pakete-installieren.sh und wie starten.sh und testen.sh es rufen: sind alle
 # Pakete da, kein root und kein apt-get; fehlt etwas ohne root, genau ein apt-get-Befehl mit
 # den fehlenden Paketen und ein Ende ungleich 0; als root das Installieren selbst. apt-get,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Prüft werkzeuge/spdx-kopf.sh an einem kleinen Baum: die Zeile kommt an die richtige Stelle,
 # nur in Quelldateien, Rechte bleiben, ein zweiter Lauf ändert nichts, --pruefen meldet.
 #   pruefe-spdx-kopf.sh SKRIPT

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Prüft, dass kein Include eine Schicht nach oben greift und über der Plattform kein Kopf des
 # Betriebssystems steht, oder zeigt den Include-Graphen.
 #   cmake -DWURZEL=. -P werkzeuge/schichten.cmake              prüfen (Test quellen.Schichten)

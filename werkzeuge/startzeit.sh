@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Vergleicht die Startzeit von Zirkaden mit einem bloßen Qt-Widgets-Fenster mit denselben
 # Menüpunkten und Feldern (zirkaden_leerfenster): vom Start des Prozesses bis sein Fenster
 # abgebildet ist. Beide laufen abwechselnd unter einem Xvfb; die Rechner sind geteilt und

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Die Schritte des Befehls Rechnen ohne Fenster, wie eine Rechnung ohne Widgets sie ruft.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Die Schritte von Speichern, Öffnen und Drucken ohne Fenster, auf einem Ausgabefeld ohne Widget.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzer für den RTF- und Textleser; gebaut und gestartet von werkzeuge/fuzzen.sh.
 #include <cstdint>
 #include <cstdio>

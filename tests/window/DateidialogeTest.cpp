@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Die echten Dateidialoge der Qt-Oberfläche, ferngesteuert: Filter, angehängte Endung und die
 // Frage vor dem Überschreiben.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drucken bis aufs Papier: über einen eigenen CUPS-Dienst (starte-cups.sh) in eine PDF-Datei,
 // die pdftotext wieder liest.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hauptfenster, Dateidialoge und Meldungen auf kleinen und skalierten Schirmen. Läuft unter
 // CTest mehrmals mit verschiedenen Schirmen der offscreen-Plattform (tests/window/schirme).
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Startet das echte Programm unter Xvfb auf Qts xcb-Plattform, fotografiert das Fenster und
 # prüft Größe, Lage und Inhalt; fragt dann Beenden mit Escape (Nein) und beendet es über
 # Datei > Beenden samt beiden Meldungen.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Startet das echte Programm unter Xvfb mit einer Datei, die es nicht gibt: erst erscheint das
 # Hauptfenster, dann das Fehlerfenster von Öffnen, das zu ihm gehört; nach OK läuft das Programm
 # weiter.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Gemeinsamer Anfang der Tests, die das echte Programm unter Xvfb starten; wird mit `source`
 # eingelesen. Legt $arbeit an, räumt beim Ende auf (beendet $zirkaden, $bus und $xserver, wenn
 # gesetzt) und bietet `fehler` und `xvfb_starten`.

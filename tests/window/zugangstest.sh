@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Das echte Programm über den echten Zugänglichkeitsbus, wie ein Bildschirmleser es sieht:
 # unter Xvfb mit eigenem Sitzungsbus und AT-SPI-Bus. Nach Rechne (1 : 109) muss das
 # Ausgabefeld die Ziffern liefern und die der Zirkade als blau (fg-color 0,0,255).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Startet einen eigenen CUPS-Dienst für die Drucktests, mit eigenem Verzeichnis und eigenem
 # Socket; der CUPS-Dienst des Rechners bleibt unberührt.
 #   starte-cups.sh VERZEICHNIS leer|pdf|ablehnend

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Beendet den CUPS-Dienst, den starte-cups.sh im VERZEICHNIS gestartet hat (nur diesen), und
 # räumt das Verzeichnis weg.
 #   stoppe-cups.sh VERZEICHNIS
