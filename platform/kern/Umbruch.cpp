@@ -127,7 +127,8 @@ std::vector<qsizetype> Umbrechen(const QString& text, const Zeichenbreiten& brei
     }
     x += w;
     breiteNachLeer += w;
-    ++i;
+    // Der zweite Teil eines Surrogatpaars hat die Breite 0 und bricht nie um: gleich übergehen.
+    i += QChar::isHighSurrogate(c) && i + 1 < laenge && zeichen[i + 1].isLowSurrogate() ? 2 : 1;
   }
   return anfaenge;
 }

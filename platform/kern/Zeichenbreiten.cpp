@@ -38,20 +38,22 @@ void Zeichenbreiten::ZiffernRastern() {
                                [this](int64_t breite) { return breite == ziffern64_[0]; });
 }
 
-qreal Zeichenbreiten::Seltene(const QString& text, qsizetype index) const {
-  const QChar zeichen = text.at(index);
-  if (IstPaarRest(text, index)) return 0;
-  if (!masse_) return fest_;
-  QString einzeln(zeichen);
-  char32_t schluessel = zeichen.unicode();
-  if (zeichen.isHighSurrogate() && index + 1 < text.size() && text.at(index + 1).isLowSurrogate()) {
-    einzeln += text.at(index + 1);
-    schluessel = QChar::surrogateToUcs4(zeichen, text.at(index + 1));
+qreal Zeichenbreiten::Seltene(char32_t codepunkt) const {
+  if (plaetze_.empty()) plaetze_.resize(kPlaetze);
+  Platz& platz = plaetze_[codepunkt & (kPlaetze - 1)];
+  // Verdrängte Codepunkte bleiben in der Hashtafel: die Schriftmaße fragt jeder nur einmal.
+  const auto gefunden = weitere_.constFind(codepunkt);
+  qreal breite;
+  if (gefunden != weitere_.constEnd()) {
+    breite = *gefunden;
+  } else {
+    // Ein einzelnes (ungepaartes) Surrogat ist selbst sein Codepunkt und bleibt ein QChar.
+    const QString einzeln = codepunkt > 0xFFFF ? QString::fromUcs4(&codepunkt, 1)
+                                               : QString(QChar(static_cast<char16_t>(codepunkt)));
+    breite = masse_->horizontalAdvance(einzeln);
+    weitere_.insert(codepunkt, breite);
   }
-  const auto gefunden = weitere_.constFind(schluessel);
-  if (gefunden != weitere_.constEnd()) return *gefunden;
-  const qreal breite = masse_->horizontalAdvance(einzeln);
-  weitere_.insert(schluessel, breite);
+  platz = {codepunkt, breite};
   return breite;
 }
 

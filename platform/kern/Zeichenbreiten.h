@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 class QPaintDevice;
 
@@ -27,7 +28,8 @@ inline bool IstPaarRest(const QString& text, qsizetype index) {
 }
 
 // Vorschubbreiten der Zeichen einer Schrift, einzeln nachgeschlagen: Latin-1 aus einer Tafel,
-// alles andere aus einem Zwischenspeicher. Die Schrift muss ohne Unterschneidung und ohne
+// alles andere aus einem direkt adressierten Zwischenspeicher (ein Platz je unteren Bits des
+// Codepunkts), dahinter einer Hashtafel und zuletzt den Schriftmaßen. Die Schrift muss ohne Unterschneidung und ohne
 // Ligaturen setzen, damit die Summe der Einzelbreiten dem gemalten Text entspricht.
 class Zeichenbreiten {
  public:
@@ -39,7 +41,22 @@ class Zeichenbreiten {
   qreal Breite(const QString& text, qsizetype index) const {
     const char16_t zeichen = text.at(index).unicode();
     if (zeichen < latin1_.size()) return latin1_[zeichen];
-    return Seltene(text, index);
+    // Ohne Prüfung der Grenzen: at() oben hat `index` schon geprüft.
+    const QChar* daten = text.constData();
+    char32_t codepunkt = zeichen;
+    if (QChar::isSurrogate(zeichen)) {
+      if (QChar::isLowSurrogate(zeichen)) {
+        if (index > 0 && QChar::isHighSurrogate(daten[index - 1].unicode())) return 0;
+      } else if (index + 1 < text.size() && QChar::isLowSurrogate(daten[index + 1].unicode())) {
+        codepunkt = QChar::surrogateToUcs4(zeichen, daten[index + 1].unicode());
+      }
+    }
+    if (!masse_) return fest_;
+    if (!plaetze_.empty()) {
+      const Platz& platz = plaetze_[codepunkt & (kPlaetze - 1)];
+      if (platz.codepunkt == codepunkt) return platz.breite;
+    }
+    return Seltene(codepunkt);
   }
   qreal Summe(const QString& text, qsizetype von, qsizetype bis) const;
 
@@ -63,13 +80,22 @@ class Zeichenbreiten {
  private:
   Zeichenbreiten() = default;
   void ZiffernRastern();
-  qreal Seltene(const QString& text, qsizetype index) const;
+  // Fehlt der Codepunkt im Platz: aus der Hashtafel oder den Schriftmaßen, und in den Platz.
+  qreal Seltene(char32_t codepunkt) const;
+  struct Platz {
+    char32_t codepunkt = kKeiner;  // kein gültiger Codepunkt: der Platz ist leer
+    qreal breite = 0;
+  };
+  static constexpr char32_t kKeiner = 0xFFFFFFFF;
+  static constexpr size_t kPlaetze = 4096;
   std::optional<QFontMetricsF> masse_;
   qreal fest_ = 0;
   std::array<qreal, 256> latin1_{};
   std::array<int64_t, 10> ziffern64_{};
   bool ziffernImRaster_ = false;
   bool ziffernGleich_ = false;
+  // Erst beim ersten Zeichen außerhalb von Latin-1 angelegt (kPlaetze Plätze).
+  mutable std::vector<Platz> plaetze_;
   mutable QHash<char32_t, qreal> weitere_;
 };
 

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QString>
+#include <iterator>
 #include <vector>
 
 #include "Umbruch.h"
@@ -131,9 +133,61 @@ TEST(Umbruch, ZiffernlaeufeBrechenWieDieEinzelsumme) {
     }
     texte.push_back(text);
   }
+  // Außerhalb von Latin-1: Emoji, CJK, kombinierende Zeichen und einzelne Surrogate, auch solche,
+  // die sich im Zwischenspeicher der Breiten gegenseitig verdrängen.
+  const QString selten[] = {
+      QStringLiteral("😀"), QStringLiteral("👍🏽"), QStringLiteral("漢字"), QStringLiteral("かな"),
+      QStringLiteral("e\u0301"), QStringLiteral("a\u0308\u0323"), QStringLiteral("\u20AC"),
+      QString(QChar(0xD83D)), QString(QChar(0xDE00)), QStringLiteral("\U00011000"),
+      QStringLiteral("\u1000"), QStringLiteral("\U00021000"), QStringLiteral(" "),
+      QStringLiteral("12"), QStringLiteral("W")};
+  for (int t = 0; t < 20; ++t) {
+    QString text;
+    for (int i = 0; i < 400; ++i) {
+      zufall = zufall * 1103515245u + 12345u;
+      text += selten[(zufall >> 16) % std::size(selten)];
+    }
+    texte.push_back(text);
+  }
   for (const Zeichenbreiten& breiten : schriften)
     for (qreal breite : {0.0, 0.5, 3.0, 17.25, 100.0, 100.3, 469.0, 1e7})
       for (const QString& text : texte)
         ASSERT_EQ(Umbrechen(text, breiten, breite), UmbrechenEinzeln(text, breiten, breite))
             << "Breite " << breite << ", Text " << text.left(40).toStdString();
+}
+
+// Der Zwischenspeicher der Breiten gibt genau die Vorschubbreite der Schrift für das einzelne
+// Zeichen, auch nach dem Verdrängen (gleiche untere Bits des Codepunkts) und wiederholt.
+TEST(Zeichenbreiten, SelteneZeichenHabenDieBreiteDerSchrift) {
+  QFont schrift{QStringLiteral("DejaVu Sans")};
+  schrift.setPointSizeF(8.25);
+  schrift.setKerning(false);
+  const Zeichenbreiten breiten(schrift);
+  const QFontMetricsF masse(schrift);
+  std::vector<char32_t> codepunkte;
+  for (char32_t c = 0x100; c < 0x3000; c += 7) codepunkte.push_back(c);
+  for (char32_t c : {0x1F600u, 0x1F44Du, 0x1F3FDu, 0x4E00u, 0x6F22u, 0x0301u, 0x11000u,
+                     0x21000u, 0x1000u, 0x2000u, 0x10FFFFu, 0xFFFDu})
+    codepunkte.push_back(c);
+  for (int runde = 0; runde < 3; ++runde) {
+    for (char32_t c : codepunkte) {
+      const QString text = QStringLiteral("a") + QString::fromUcs4(&c, 1) + QStringLiteral("b");
+      ASSERT_EQ(breiten.Breite(text, 1), masse.horizontalAdvance(text.mid(1, text.size() - 2)))
+          << std::hex << static_cast<uint32_t>(c);
+      if (c > 0xFFFF) {
+        EXPECT_EQ(breiten.Breite(text, 2), 0);
+      }
+    }
+  }
+  // Ein einzelnes Surrogat zählt als eigenes Zeichen.
+  for (char16_t surrogat : {char16_t{0xD83D}, char16_t{0xDE00}}) {
+    const QString text = QStringLiteral("x") + QChar(surrogat) + QStringLiteral("y");
+    EXPECT_EQ(breiten.Breite(text, 1), masse.horizontalAdvance(QString(QChar(surrogat))));
+  }
+  // Feste Breiten: ein Surrogatpaar zählt als eines.
+  const Zeichenbreiten fest = Zeichenbreiten::Fest(2.5);
+  const QString emoji = QStringLiteral("😀漢");
+  EXPECT_EQ(fest.Breite(emoji, 0), 2.5);
+  EXPECT_EQ(fest.Breite(emoji, 1), 0);
+  EXPECT_EQ(fest.Breite(emoji, 2), 2.5);
 }
