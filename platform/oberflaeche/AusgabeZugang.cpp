@@ -202,25 +202,23 @@ QString AusgabeZugang::Antwort(Bereich bereich, int* anfang, int* ende) const {
   return text;
 }
 
+// -2 steht für die Schreibmarke; außerhalb des Texts gibt es nichts und den Bereich -1, -1.
+bool AusgabeZugang::PositionPruefen(int& position, int* anfang, int* ende) const {
+  if (position == -2) position = cursorPosition();
+  if (position >= 0 && position <= Feld().Zeichenzahl()) return true;
+  *anfang = *ende = -1;
+  return false;
+}
+
 QString AusgabeZugang::textAtOffset(int position, QAccessible::TextBoundaryType grenze, int* anfang,
                                     int* ende) const {
-  if (position == -2) position = cursorPosition();
-  const qsizetype gesamt = Feld().Zeichenzahl();
-  if (position < 0 || position > gesamt) {
-    *anfang = *ende = -1;
-    return {};
-  }
+  if (!PositionPruefen(position, anfang, ende)) return {};
   return Antwort(StueckBei(position, grenze), anfang, ende);
 }
 
 QString AusgabeZugang::textBeforeOffset(int position, QAccessible::TextBoundaryType grenze,
                                         int* anfang, int* ende) const {
-  if (position == -2) position = cursorPosition();
-  const qsizetype gesamt = Feld().Zeichenzahl();
-  if (position < 0 || position > gesamt) {
-    *anfang = *ende = -1;
-    return {};
-  }
+  if (!PositionPruefen(position, anfang, ende)) return {};
   const Bereich hier = StueckBei(position, grenze);
   if (hier.anfang == 0 || grenze == QAccessible::NoBoundary) return Antwort({0, 0}, anfang, ende);
   return Antwort(StueckBei(hier.anfang - 1, grenze), anfang, ende);
@@ -228,12 +226,8 @@ QString AusgabeZugang::textBeforeOffset(int position, QAccessible::TextBoundaryT
 
 QString AusgabeZugang::textAfterOffset(int position, QAccessible::TextBoundaryType grenze,
                                        int* anfang, int* ende) const {
-  if (position == -2) position = cursorPosition();
   const qsizetype gesamt = Feld().Zeichenzahl();
-  if (position < 0 || position > gesamt) {
-    *anfang = *ende = -1;
-    return {};
-  }
+  if (!PositionPruefen(position, anfang, ende)) return {};
   const Bereich hier = StueckBei(position, grenze);
   if (hier.ende >= gesamt || grenze == QAccessible::NoBoundary)
     return Antwort({gesamt, gesamt}, anfang, ende);

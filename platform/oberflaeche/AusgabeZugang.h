@@ -53,6 +53,7 @@ class AusgabeZugang : public QAccessibleWidget, public QAccessibleTextInterface 
   // Das Stück der Art `grenze`, in dem `position` liegt.
   Bereich StueckBei(qsizetype position, QAccessible::TextBoundaryType grenze) const;
   QString Antwort(Bereich bereich, int* anfang, int* ende) const;
+  bool PositionPruefen(int& position, int* anfang, int* ende) const;
 
   // Der Teil der Merkmale, der nur von der Schrift abhängt.
   TAusgabe* feld_;
