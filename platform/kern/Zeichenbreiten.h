@@ -29,8 +29,9 @@ inline bool IstPaarRest(const QString& text, qsizetype index) {
 
 // Vorschubbreiten der Zeichen einer Schrift, einzeln nachgeschlagen: Latin-1 aus einer Tafel,
 // alles andere aus einem direkt adressierten Zwischenspeicher (ein Platz je unteren Bits des
-// Codepunkts), dahinter einer Hashtafel und zuletzt den Schriftmaßen. Die Schrift muss ohne Unterschneidung und ohne
-// Ligaturen setzen, damit die Summe der Einzelbreiten dem gemalten Text entspricht.
+// Codepunkts), dahinter einer Hashtafel und zuletzt den Schriftmaßen. Die Schrift muss ohne
+// Unterschneidung und ohne Ligaturen setzen, damit die Summe der Einzelbreiten dem gemalten Text
+// entspricht.
 class Zeichenbreiten {
  public:
   // Mit `geraet` gelten dessen Auflösung und Maße, wie beim Malen darauf.

@@ -193,10 +193,13 @@ TEST_F(Zugang, FarblaeufeDerPeriodeUndDesRests) {
     const char* farbe;
     int anfang, ende;
   } faelle[] = {
-      {0, "rgb(0,0,0)", 0, 6},     {5, "rgb(0,0,0)", 0, 6},    {6, "rgb(0,0,255)", 6, 12},
-      {11, "rgb(0,0,255)", 6, 12}, {12, "rgb(0,0,0)", 12, 13},  // das Absatzende ist keine Ziffer
-                                                                // der Zirkade
-      {13, "rgb(0,0,0)", 13, 30},                               // "Zirkadenlänge = 6"
+      {0, "rgb(0,0,0)", 0, 6},
+      {5, "rgb(0,0,0)", 0, 6},
+      {6, "rgb(0,0,255)", 6, 12},
+      {11, "rgb(0,0,255)", 6, 12},
+      {12, "rgb(0,0,0)", 12, 13},  // das Absatzende ist keine Ziffer
+                                   // der Zirkade
+      {13, "rgb(0,0,0)", 13, 30},  // "Zirkadenlänge = 6"
   };
   const int gesamt = text->characterCount();
   ASSERT_GT(gesamt, 31);

@@ -136,11 +136,11 @@ TEST(Umbruch, ZiffernlaeufeBrechenWieDieEinzelsumme) {
   // Außerhalb von Latin-1: Emoji, CJK, kombinierende Zeichen und einzelne Surrogate, auch solche,
   // die sich im Zwischenspeicher der Breiten gegenseitig verdrängen.
   const QString selten[] = {
-      QStringLiteral("😀"), QStringLiteral("👍🏽"), QStringLiteral("漢字"), QStringLiteral("かな"),
-      QStringLiteral("e\u0301"), QStringLiteral("a\u0308\u0323"), QStringLiteral("\u20AC"),
-      QString(QChar(0xD83D)), QString(QChar(0xDE00)), QStringLiteral("\U00011000"),
-      QStringLiteral("\u1000"), QStringLiteral("\U00021000"), QStringLiteral(" "),
-      QStringLiteral("12"), QStringLiteral("W")};
+      QStringLiteral("😀"),          QStringLiteral("👍🏽"), QStringLiteral("漢字"),
+      QStringLiteral("かな"),       QStringLiteral("e\u0301"),  QStringLiteral("a\u0308\u0323"),
+      QStringLiteral("\u20AC"),     QString(QChar(0xD83D)),     QString(QChar(0xDE00)),
+      QStringLiteral("\U00011000"), QStringLiteral("\u1000"),   QStringLiteral("\U00021000"),
+      QStringLiteral(" "),          QStringLiteral("12"),       QStringLiteral("W")};
   for (int t = 0; t < 20; ++t) {
     QString text;
     for (int i = 0; i < 400; ++i) {
@@ -166,8 +166,8 @@ TEST(Zeichenbreiten, SelteneZeichenHabenDieBreiteDerSchrift) {
   const QFontMetricsF masse(schrift);
   std::vector<char32_t> codepunkte;
   for (char32_t c = 0x100; c < 0x3000; c += 7) codepunkte.push_back(c);
-  for (char32_t c : {0x1F600u, 0x1F44Du, 0x1F3FDu, 0x4E00u, 0x6F22u, 0x0301u, 0x11000u,
-                     0x21000u, 0x1000u, 0x2000u, 0x10FFFFu, 0xFFFDu})
+  for (char32_t c : {0x1F600u, 0x1F44Du, 0x1F3FDu, 0x4E00u, 0x6F22u, 0x0301u, 0x11000u, 0x21000u,
+                     0x1000u, 0x2000u, 0x10FFFFu, 0xFFFDu})
     codepunkte.push_back(c);
   for (int runde = 0; runde < 3; ++runde) {
     for (char32_t c : codepunkte) {
