@@ -14,13 +14,20 @@
 // Stelle des Druckers: vom Menübefehl bis zur fertigen Datei.
 namespace {
 
-// Gemeldet werden darf nur, wie viele Zeilen die Seite hält.
-void PruefeAusdruck(benchmark::State& zustand, const Testoberflaeche& oberflaeche,
-                    const QString& datei) {
+// Misst Drucken, bis die PDF-Datei fertig ist; gemeldet werden darf nur, wie viele Zeilen die
+// Seite hält.
+void DruckenMessen(benchmark::State& zustand, TZirkade& zirkade, const Testoberflaeche& oberflaeche,
+                   const QString& datei) {
+  for (auto _ : zustand) {
+    zirkade.DruckenClick(zirkade.Drucken);
+    benchmark::ClobberMemory();
+  }
   for (const auto& meldung : oberflaeche.meldungen)
     if (meldung.art != plattform::Meldungsart::Information)
       zustand.SkipWithError("Drucken ist misslungen");
   if (QFileInfo(datei).size() == 0) zustand.SkipWithError("Drucken ist misslungen");
+  zustand.counters["Anzeigezeilen"] = zirkade.Ausgabe->Zeilenzahl();
+  zustand.counters["PDF_kB"] = static_cast<double>(QFileInfo(datei).size()) / 1024.0;
 }
 
 void Drucken(benchmark::State& zustand) {
@@ -36,13 +43,7 @@ void Drucken(benchmark::State& zustand) {
   zirkade.RechneClick(zirkade.Rechne);
   QCoreApplication::processEvents();
 
-  for (auto _ : zustand) {
-    zirkade.DruckenClick(zirkade.Drucken);
-    benchmark::ClobberMemory();
-  }
-  PruefeAusdruck(zustand, oberflaeche, datei);
-  zustand.counters["Anzeigezeilen"] = zirkade.Ausgabe->Zeilenzahl();
-  zustand.counters["PDF_kB"] = static_cast<double>(QFileInfo(datei).size()) / 1024.0;
+  DruckenMessen(zustand, zirkade, oberflaeche, datei);
   RestStelle.Freigeben();
 }
 BENCHMARK(Drucken)->Arg(999983)->Unit(benchmark::kMillisecond);
@@ -81,13 +82,7 @@ void DruckenGrosseZeile(benchmark::State& zustand) {
     return;
   }
 
-  for (auto _ : zustand) {
-    zirkade.DruckenClick(zirkade.Drucken);
-    benchmark::ClobberMemory();
-  }
-  PruefeAusdruck(zustand, oberflaeche, datei);
-  zustand.counters["Anzeigezeilen"] = zirkade.Ausgabe->Zeilenzahl();
-  zustand.counters["PDF_kB"] = static_cast<double>(QFileInfo(datei).size()) / 1024.0;
+  DruckenMessen(zustand, zirkade, oberflaeche, datei);
 }
 const auto* const grosseZeile =
     benchmark::RegisterBenchmark("Drucken/64MiB_Zeile", DruckenGrosseZeile)

@@ -127,28 +127,24 @@ QByteArray Emoji() {
   return daten + kZweizeiligeBeschriftung;
 }
 
-// RTF: zwischen Ergebniszeile und Beschriftung ein Absatz nur aus \tab, eine Anzeigezeile.
-QByteArray Tabulatoren() {
-  const QByteArray kopf = "{\\rtf1\\ansi 1:7=0,142857\\par ";
+// RTF: Ergebniszeile, dann ein Absatz, der bis an die Grenze aus `baustein` besteht, dann die
+// zweizeilige Beschriftung.
+QByteArray RtfGefuellt(const QByteArray& kopf, const QByteArray& baustein) {
   const QByteArray schluss =
       "\\par Zirkadenl\\'e4nge = 6\\par Zirkade von der 1-ten bis zur 6-ten Stelle\\par}";
-  QByteArray daten = kopf;
+  QByteArray daten = kopf + "1:7=0,142857\\par ";
   daten.reserve(kGrenze);
-  while (daten.size() + 4 + schluss.size() <= kGrenze) daten += "\\tab";
+  while (daten.size() + baustein.size() + schluss.size() <= kGrenze) daten += baustein;
   return daten + schluss;
 }
 
-// RTF: ein Absatz, in dem jede Ziffer die Farbe wechselt; Millionen Farbläufe.
+// Ein Absatz nur aus \tab, eine Anzeigezeile.
+QByteArray Tabulatoren() { return RtfGefuellt("{\\rtf1\\ansi ", "\\tab"); }
+
+// Ein Absatz, in dem jede Ziffer die Farbe wechselt; Millionen Farbläufe.
 QByteArray Farbwechsel() {
-  const QByteArray kopf =
-      "{\\rtf1\\ansi{\\colortbl;\\red0\\green0\\blue0;\\red0\\green0\\blue255;}"
-      "1:7=0,142857\\par ";
-  const QByteArray schluss =
-      "\\par Zirkadenl\\'e4nge = 6\\par Zirkade von der 1-ten bis zur 6-ten Stelle\\par}";
-  QByteArray daten = kopf;
-  daten.reserve(kGrenze);
-  while (daten.size() + 12 + schluss.size() <= kGrenze) daten += "\\cf1 1\\cf2 4";
-  return daten + schluss;
+  return RtfGefuellt("{\\rtf1\\ansi{\\colortbl;\\red0\\green0\\blue0;\\red0\\green0\\blue255;}",
+                     "\\cf1 1\\cf2 4");
 }
 
 // Reiner Text: Ergebniszeile, dann die Beschriftung, deren zweite Zeile den Rest der Datei füllt.
