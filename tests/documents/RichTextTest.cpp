@@ -152,6 +152,10 @@ TEST(RtfLesen, VerstehtSteuerwoerterUndUebergehtFremdeZiele) {
        "B;}}\\'e8\\f0\\'e8\\plain\\'e8}",
        {QStringLiteral("čèč")}},
       {"{\\rtf1 \\u8364?\\u-4064?x}", {QStringLiteral("€\uF020x")}},
+      // Die Ränder von \u: -32768 und 65535 sind Zeichen, eins darüber hinaus keins (und ohne
+      // Zeichen gilt auch der Ersatz nicht).
+      {"{\\rtf1 \\u65535?a\\u-32768?b}", {QString(QChar(0xFFFF)) + u'a' + QChar(0x8000) + u'b'}},
+      {"{\\rtf1 \\u65536?a\\u-32769?b}", {"?a?b"}},
       {"{\\rtf1\\uc0\\u8364 x\\uc2\\u8364\\'80\\'80y\\uc1\\u8364?\\par z}", {"€x€y€", "z"}},
       {"{\\rtf1 \\u8364{\\uc3 a}b}", {QStringLiteral("€ab")}},
       {"{\\rtf1 \\\\\\{\\}\\~\\_\\-x}", {QStringLiteral("\\{}\u00A0\u2011x")}},
@@ -205,7 +209,9 @@ TEST(RtfLesen, KaputteDateienGebenErgebnisOderLadefehler) {
     return "{\\rtf1 " + QByteArray(tiefe, '{') + innen + QByteArray(tiefe, '}') + "}";
   };
   const std::vector<Fall> faelle = {
-      {"1000 Gruppen tief geht noch", tief(998, "x"), false, {"x"}},
+      // Das Dokument selbst ist die erste Gruppe: 1 + 999 = 1000 gehen, eine mehr nicht.
+      {"1000 Gruppen tief geht noch", tief(999, "x"), false, {"x"}},
+      {"1001 Gruppen sind zu tief", tief(1000, "x"), true, {}},
       {"tausende Gruppen sind zu tief", tief(5000, "x"), true, {}},
       {"übersprungene Gruppen dürfen beliebig tief sein",
        "{\\rtf1{\\*\\x " + QByteArray(200000, '{') + QByteArray(200000, '}') + "}ok}",

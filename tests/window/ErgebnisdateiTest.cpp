@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Ergebnisdatei.h"
 
-#include <grp.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <sys/resource.h>
@@ -9,16 +8,15 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QScrollBar>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <csignal>
-#include <functional>
 #include <memory>
 
 #include "Absatztexte.h"
@@ -633,7 +631,8 @@ TEST_F(Ergebnisdatei, NichtsGroesseresAlsOeffnenLiest) {
             QStringList{QStringLiteral("alt.Zrk")});
 }
 
-// Speichern im Kindprozess: 0 gelungen, 1 nicht erstellbar, 2 Speichern mißlungen, 3 anderes.
+// Speichern, das Ergebnis als Zahl: 0 gelungen, 1 nicht erstellbar, 2 Speichern mißlungen, 3
+// anderes (wie der Ausgangscode von zirkaden_speicherprobe).
 int Speicherergebnis(const QString& name, const QByteArray& daten) {
   try {
     dokumente::DateiSicherSchreiben(name, daten);
@@ -646,19 +645,26 @@ int Speicherergebnis(const QString& name, const QByteArray& daten) {
   return 3;
 }
 
-// Führt `arbeit` in einem Kindprozess aus, als `benutzer`, wenn gegeben; gibt dessen Ausgangscode
-// zurück, -1 nach einem Signal.
-int ImKindprozess(const std::function<int()>& arbeit, const passwd* benutzer = nullptr) {
-  const pid_t kind = ::fork();
-  if (kind == 0) {
-    if (benutzer != nullptr && (::setgroups(0, nullptr) != 0 || ::setgid(benutzer->pw_gid) != 0 ||
-                                ::setuid(benutzer->pw_uid) != 0))
-      ::_exit(100);
-    ::_exit(arbeit());
+// Speichert wie Speicherergebnis, aber im Hilfsprogramm zirkaden_speicherprobe, als `benutzer`,
+// wenn gegeben, und unter der Grenze `grenze` der Dateigröße; gibt dessen Ausgangscode zurück,
+// -1 nach einem Signal, -2 wenn es nicht startet oder nicht endet.
+int InEigenemProzess(const QString& name, const QByteArray& daten, const passwd* benutzer = nullptr,
+                     rlim_t grenze = RLIM_INFINITY) {
+  QStringList argumente;
+  if (benutzer != nullptr)
+    argumente << QStringLiteral("--als")
+              << QStringLiteral("%1:%2").arg(benutzer->pw_uid).arg(benutzer->pw_gid);
+  if (grenze != RLIM_INFINITY) argumente << QStringLiteral("--grenze") << QString::number(grenze);
+  argumente << name << QString::fromLatin1(daten);
+  QProcess probe;
+  probe.setProcessChannelMode(QProcess::ForwardedChannels);
+  probe.start(QStringLiteral(ZIRKADEN_SPEICHERPROBE), argumente);
+  if (!probe.waitForFinished(30000)) {
+    probe.kill();
+    probe.waitForFinished(5000);
+    return -2;
   }
-  int status = 0;
-  if (kind < 0 || ::waitpid(kind, &status, 0) != kind) return -2;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return probe.exitStatus() == QProcess::NormalExit ? probe.exitCode() : -1;
 }
 
 // Unter einer Grenze der Dateigröße (ulimit -f) beendet SIGXFSZ das Programm nicht: das Schreiben
@@ -666,14 +672,7 @@ int ImKindprozess(const std::function<int()>& arbeit, const passwd* benutzer = n
 TEST_F(Ergebnisdatei, GroessengrenzeBeendetDasProgrammNicht) {
   const QString ziel = Pfad(QStringLiteral("alt.Zrk"));
   Schreib(ziel, "alter Inhalt");
-  const int ergebnis = ImKindprozess([&] {
-    std::signal(SIGXFSZ, SIG_DFL);
-    rlimit grenze{};
-    getrlimit(RLIMIT_FSIZE, &grenze);
-    grenze.rlim_cur = 100;
-    setrlimit(RLIMIT_FSIZE, &grenze);
-    return Speicherergebnis(ziel, QByteArray(1000, 'x'));
-  });
+  const int ergebnis = InEigenemProzess(ziel, QByteArray(1000, 'x'), nullptr, 100);
   EXPECT_EQ(ergebnis, 2);
   EXPECT_EQ(Lies(ziel), QByteArray("alter Inhalt"));
   EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden),
@@ -718,7 +717,7 @@ TEST_F(Ergebnisdatei, UeberschreibenBehaeltEigentuemerUndGruppe) {
   // Die Datei gehört root, die Gruppe darf schreiben, nobody ist in der Gruppe.
   Besitz(klasse, 0, nobody->pw_gid, 0664);
   const ino_t knoten = Angaben(klasse).knoten;
-  EXPECT_EQ(ImKindprozess([&] { return Speicherergebnis(klasse, "neu"); }, nobody), 0);
+  EXPECT_EQ(InEigenemProzess(klasse, "neu", nobody), 0);
   EXPECT_EQ(Lies(klasse), QByteArray("neu"));
   const Dateiangaben vonNobody = Angaben(klasse);
   EXPECT_EQ(vonNobody.eigentuemer, uid_t{0});
@@ -760,16 +759,7 @@ TEST_F(Ergebnisdatei, BeschreibbareDateiInGeschuetztemOrdner) {
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.daten.toStdString());
     const ino_t knoten = Angaben(fall.name).knoten;
-    const int ergebnis = ImKindprozess(
-        [&] {
-          std::signal(SIGXFSZ, SIG_DFL);
-          rlimit grenze{};
-          getrlimit(RLIMIT_FSIZE, &grenze);
-          grenze.rlim_cur = fall.grenze;
-          setrlimit(RLIMIT_FSIZE, &grenze);
-          return Speicherergebnis(fall.name, fall.daten);
-        },
-        nobody);
+    const int ergebnis = InEigenemProzess(fall.name, fall.daten, nobody, fall.grenze);
     EXPECT_EQ(ergebnis, fall.ergebnis);
     EXPECT_EQ(Lies(fall.name), fall.danach);
     EXPECT_EQ(Angaben(fall.name).knoten, knoten);
@@ -810,7 +800,7 @@ TEST_F(Ergebnisdatei, SchreibgeschuetzteDateiWirdNichtErsetzt) {
   Besitz(datei, nobody->pw_uid, nobody->pw_gid, 0444);
   const ino_t knoten = Angaben(datei).knoten;
 
-  EXPECT_EQ(ImKindprozess([&] { return Speicherergebnis(datei, "neu"); }, nobody), 1);
+  EXPECT_EQ(InEigenemProzess(datei, "neu", nobody), 1);
   EXPECT_EQ(Lies(datei), QByteArray("alter Inhalt"));
   EXPECT_EQ(Angaben(datei).knoten, knoten);
   EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden),

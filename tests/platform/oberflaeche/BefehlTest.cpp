@@ -39,16 +39,29 @@ TEST(Fehlerfenster, SchlusspunktNurNachZeichenHinterDemPunkt) {
 
 TEST(Fehlerfenster, FaengtJedeAusnahmeUndZeigtSieMitDemProgrammtitel) {
   Testoberflaeche oberflaeche;
-  bool danach = false;
+  // Jeder Befehl läuft genau einmal (kein zweiter Versuch nach dem Fehler), und der ohne Fehler
+  // läuft bis zu seinem Ende.
+  int laeufe[4] = {};
+  bool fertig = false;
   FuehreAus([&] {
+    ++laeufe[0];
     throw Laufzeitfehler(fehlertext::DivisionDurchNull());
-    danach = true;
   });
-  FuehreAus([] { throw std::runtime_error("kaputt"); });
-  FuehreAus([] { throw 42; });
-  FuehreAus([] {});
+  FuehreAus([&] {
+    ++laeufe[1];
+    throw std::runtime_error("kaputt");
+  });
+  FuehreAus([&] {
+    ++laeufe[2];
+    throw 42;
+  });
+  FuehreAus([&] {
+    ++laeufe[3];
+    fertig = true;
+  });
 
-  EXPECT_FALSE(danach);
+  for (const int anzahl : laeufe) EXPECT_EQ(anzahl, 1);
+  EXPECT_TRUE(fertig);
   ASSERT_EQ(oberflaeche.meldungen.size(), 3u);
   EXPECT_EQ(oberflaeche.meldungen[0].text, QStringLiteral("Division durch Null."));
   EXPECT_EQ(oberflaeche.meldungen[1].text, QStringLiteral("kaputt."));
