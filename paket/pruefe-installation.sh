@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installiert das Bauverzeichnis in ein leeres Verzeichnis und prüft, dass Menüeintrag,
-# Symbole, AppStream-Beschreibung, Dateityp, Handbuchseite und Lizenz dort liegen, wo Desktop
-# und Debian sie suchen.
+# Symbole, AppStream-Beschreibung, Dateityp und Handbuchseite dort liegen, wo der Desktop sie
+# sucht, und dass die Installation ohne DESTDIR Dateityp und Menüeintrag gleich anmeldet.
 #   pruefe-installation.sh CMAKE BAUVERZEICHNIS APPSTREAM-ID
 set -euo pipefail
 cmake_befehl=$1 bau=$2 kennung=$3
@@ -11,13 +11,24 @@ trap 'rm -rf "$ziel"' EXIT
 fehler=0
 melde() { echo "FEHLER: $*" >&2; fehler=1; }
 
-"$cmake_befehl" --install "$bau" --prefix "$ziel/usr" >/dev/null
+protokoll=$("$cmake_befehl" --install "$bau" --prefix "$ziel/usr")
+for angemeldet in "Dateityp anmelden: $ziel/usr/share/mime" \
+  "Menüeintrag anmelden: $ziel/usr/share/applications"; do
+  grep -qF -- "-- $angemeldet" <<<"$protokoll" || melde "cmake --install meldet nicht \"$angemeldet\""
+done
+[[ -f $ziel/usr/share/mime/application/x-zirkaden.xml ]] ||
+  melde "cmake --install hat den Dateityp nicht angemeldet"
+[[ -f $ziel/usr/share/applications/mimeinfo.cache ]] ||
+  melde "cmake --install hat den Menüeintrag nicht angemeldet"
+# In ein DESTDIR (so baut debian/rules) meldet es nichts an: das tun die Trigger von dpkg.
+DESTDIR=$ziel/destdir "$cmake_befehl" --install "$bau" --prefix /usr >/dev/null
+[[ ! -e $ziel/destdir/usr/share/mime/mime.cache && ! -e $ziel/destdir/usr/share/applications/mimeinfo.cache ]] ||
+  melde "cmake --install in ein DESTDIR hat angemeldet"
 share=$ziel/usr/share
 
 [[ -x $ziel/usr/bin/zirkaden ]] || melde "usr/bin/zirkaden fehlt oder ist nicht ausführbar"
 for datei in applications/zirkaden.desktop metainfo/$kennung.metainfo.xml \
-  mime/packages/zirkaden.xml icons/hicolor/scalable/apps/zirkaden.svg man/man1/zirkaden.1.gz \
-  doc/zirkaden/copyright doc/zirkaden/changelog.Debian.gz; do
+  mime/packages/zirkaden.xml icons/hicolor/scalable/apps/zirkaden.svg man/man1/zirkaden.1; do
   [[ -f $share/$datei ]] || melde "usr/share/$datei fehlt"
 done
 

@@ -1,70 +1,97 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Baut das .deb aus dem Bauverzeichnis, prüft es (wo vorhanden auch mit lintian), installiert
-# es mit apt-get, startet das installierte Programm ohne Bildschirm und entfernt es wieder.
-#   pruefe-paket.sh CPACK BAUVERZEICHNIS
-# Ohne root-Rechte wird nur gebaut und geprüft; Rückgabe 77 heißt "übersprungen".
+# Baut das Debian-Paket wie Debian (dpkg-buildpackage -us -uc -b) aus einer Kopie der Quellen,
+# prüft Felder, Inhalt, Härtung und lintian, und führt die Tests aus debian/tests mit dem
+# ausgepackten Programm aus.
+#   pruefe-paket.sh QUELLVERZEICHNIS VERSION
+# Nur mit ZIRKADEN_PAKET_INSTALLIEREN=1 (./testen.sh --paket-installieren, so die CI) und als
+# root installiert es das Paket mit apt-get, führt die Tests mit dem installierten Programm aus
+# und entfernt es wieder; ein schon installiertes Zirkaden bleibt, wie es ist.
+# Rückgabe 77 heißt "übersprungen".
 set -euo pipefail
-cpack_befehl=$1 bau=$2
-command -v dpkg-deb >/dev/null || { echo "Übersprungen: dpkg-deb fehlt, kein Debian-Rechner."; exit 77; }
+quelle=$1 version=$2
+for noetig in dpkg-buildpackage dh dpkg-deb; do
+  command -v "$noetig" >/dev/null ||
+    { echo "Übersprungen: $noetig fehlt (Pakete dpkg-dev und debhelper)."; exit 77; }
+done
 arbeit=$(mktemp -d)
-programm=
 installiert=0
 haupt=$BASHPID
 aufraeumen() {
   # Nur das Skript selbst räumt auf, kein Kindprozess, der die Falle geerbt hat.
   [[ $BASHPID == "$haupt" ]] || return 0
-  [[ -n $programm ]] && kill "$programm" 2>/dev/null
   [[ $installiert -eq 1 ]] && entfernen
   rm -rf "$arbeit"
 }
 trap aufraeumen EXIT
 fehler=0
 melde() { echo "FEHLER: $*" >&2; fehler=1; }
+# Nichts in den echten persönlichen Ordner.
+export HOME=$arbeit/home
+mkdir -p "$HOME"
 
-# Eigenes Ausgabeverzeichnis, damit ein gleichzeitiges "cpack" im Bauverzeichnis nicht stört.
-"$cpack_befehl" -G DEB --config "$bau/CPackConfig.cmake" -B "$arbeit" >"$arbeit/cpack.log" 2>&1 ||
-  { cat "$arbeit/cpack.log" >&2; echo "FEHLER: cpack" >&2; exit 1; }
+# dpkg-buildpackage schreibt in debian/ und legt das Paket neben den Quellbaum: beides in der
+# Kopie. Bauverzeichnisse und Git bleiben draußen.
+mkdir "$arbeit/quelle"
+tar -C "$quelle" --exclude=./.git --exclude='./build*' --exclude='./obj-*' \
+  --exclude=./debian/zirkaden --exclude=./debian/.debhelper -cf - . | tar -C "$arbeit/quelle" -xf -
+(cd "$arbeit/quelle" &&
+  DEB_BUILD_OPTIONS="parallel=$(nproc)" dpkg-buildpackage -us -uc -b >"$arbeit/bau.log" 2>&1) ||
+  { tail -40 "$arbeit/bau.log" >&2; echo "FEHLER: dpkg-buildpackage" >&2; exit 1; }
 pakete=("$arbeit"/zirkaden_*.deb)
 [[ ${#pakete[@]} -eq 1 && -f ${pakete[0]} ]] || { echo "FEHLER: kein .deb gebaut" >&2; exit 1; }
 paket=${pakete[0]}
+aenderungen=("$arbeit"/zirkaden_*.changes)
 
-# Schriften, Übersetzungen und libcups lädt das Programm erst zur Laufzeit; shlibdeps sieht sie
+# Die Version des Pakets ist die des Programms mit Debian-Revision: wer die Version in
+# CMakeLists.txt erhöht, schreibt oben in debian/changelog einen Eintrag dazu.
+paketversion=$(dpkg-deb -f "$paket" Version)
+[[ $paketversion == "$version-"* ]] || melde "Paketversion $paketversion passt nicht zu $version"
+# Schriften, Übersetzungen und libcups lädt das Programm erst zur Laufzeit; dh_shlibdeps sieht sie
 # nicht.
 abhaengig=$(dpkg-deb -f "$paket" Depends)
 for noetig in fonts-liberation fonts-comic-neue qt6-translations-l10n libcups2 libqt6widgets6 \
   libqt6gui6; do
   grep -qE "(^|, )$noetig( |,|$)" <<<"$abhaengig" || melde "Depends ohne $noetig: $abhaengig"
 done
+[[ $(dpkg-deb -f "$paket" Recommends) == *qt6-wayland* ]] || melde "Recommends ohne qt6-wayland"
 [[ $(dpkg-deb -f "$paket" Section) == education ]] || melde "Section ist nicht education"
 inhalt=$(dpkg-deb -c "$paket" | awk '{print $6}')
 for datei in ./usr/bin/zirkaden ./usr/share/applications/zirkaden.desktop \
   ./usr/share/mime/packages/zirkaden.xml ./usr/share/icons/hicolor/48x48/apps/zirkaden.png \
-  ./usr/share/man/man1/zirkaden.1.gz ./usr/share/doc/zirkaden/copyright \
-  ./usr/share/doc/zirkaden/changelog.Debian.gz ./usr/share/lintian/overrides/zirkaden; do
+  ./usr/share/metainfo/de.zirkaden.zirkaden.metainfo.xml ./usr/share/man/man1/zirkaden.1.gz \
+  ./usr/share/doc/zirkaden/copyright ./usr/share/doc/zirkaden/changelog.Debian.gz \
+  ./usr/share/lintian/overrides/zirkaden; do
   grep -qxF "$datei" <<<"$inhalt" || melde "$datei fehlt im Paket"
 done
 [[ $fehler -eq 0 ]] || exit 1
 
-# Die Version des Pakets ist die des obersten Eintrags im Änderungsprotokoll: wer die Version
-# des Programms erhöht, schreibt dort einen Eintrag dazu.
 dpkg-deb -x "$paket" "$arbeit/inhalt"
-version=$(dpkg-deb -f "$paket" Version)
-eintrag=$(zcat "$arbeit/inhalt/usr/share/doc/zirkaden/changelog.Debian.gz" | head -n1)
-[[ $eintrag == "zirkaden ($version) "* ]] || melde "Änderungsprotokoll beginnt nicht mit $version: $eintrag"
-[[ $version == *-* ]] || melde "Version $version ohne Debian-Revision"
+programm=$arbeit/inhalt/usr/bin/zirkaden
 [[ $(head -n1 "$arbeit/inhalt/usr/share/doc/zirkaden/copyright") == \
   "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ]] ||
   melde "copyright ist nicht maschinenlesbar (DEP-5)"
 # libcups mit TLS, Kerberos und Avahi lädt das Programm erst beim Drucken; gelinkt kämen sie
 # bei jedem Start mit.
-bibliotheken=$(readelf -d "$arbeit/inhalt/usr/bin/zirkaden")
-grep -q 'NEEDED.*libcups' <<<"$bibliotheken" &&
+dynamisch=$(readelf -d "$programm")
+grep -q 'NEEDED.*libcups' <<<"$dynamisch" &&
   melde "zirkaden ist gegen libcups gelinkt, statt es erst beim Drucken zu laden"
+# Die Härtung aus dpkg-buildflags: PIE, RELRO, sofortiges Binden, Stapelschutz, Fortify.
+[[ $(readelf -h "$programm" | awk '/Type:/ {print $2}') == DYN ]] || melde "zirkaden ist kein PIE"
+grep -q GNU_RELRO <<<"$(readelf -lW "$programm")" || melde "zirkaden ohne RELRO"
+grep -qE 'BIND_NOW|FLAGS.*\bNOW\b' <<<"$dynamisch" || melde "zirkaden ohne sofortiges Binden (-z now)"
+grep -q '__stack_chk_fail' <<<"$(readelf --dyn-syms -W "$programm")" || melde "zirkaden ohne Stapelschutz"
+# Fortify zeigt sich im Programm nur, wo eine Puffergröße beim Übersetzen feststeht; darum im
+# Protokoll: jede unserer Quellen mit -D_FORTIFY_SOURCE übersetzt.
+uebersetzt=$(grep -E ' -c [^ ]*/quelle/[^ ]*\.cpp$' "$arbeit/bau.log" || true)
+[[ -n $uebersetzt ]] || melde "keine Übersetzungszeile im Bauprotokoll"
+ohne=$({ grep -v -e '-D_FORTIFY_SOURCE=' <<<"$uebersetzt" || true
+  grep -v -e '-fstack-protector-strong' <<<"$uebersetzt" || true; } | head -n3)
+[[ -z $ohne ]] || melde "übersetzt ohne Fortify oder Stapelschutz: $ohne"
 
 # lintian darf keinen Fehler und keine Warnung finden; Hinweise (I:, P:) stehen nur im Protokoll.
 if command -v lintian >/dev/null; then
-  if ! lintian --fail-on error,warning --info --display-info --pedantic "$paket" \
+  if ! lintian --fail-on error,warning --info --display-info --pedantic "${aenderungen[0]}" \
     >"$arbeit/lintian.log" 2>&1; then
     melde "lintian: $(cat "$arbeit/lintian.log")"
   else
@@ -75,8 +102,28 @@ else
 fi
 [[ $fehler -eq 0 ]] || exit 1
 
+# Die Tests des Pakets (autopkgtest), mit dem Programm aus dem ausgepackten Paket.
+tests_ausfuehren() {
+  local test
+  for test in $(sed -n 's/^Tests: *//p' "$quelle/debian/tests/control"); do
+    AUTOPKGTEST_TMP=$(mktemp -d "$arbeit/test.XXXXXX") PATH="$1:$PATH" \
+      "$quelle/debian/tests/$test" >"$arbeit/test.log" 2>&1 ||
+      melde "debian/tests/$test ($2): $(cat "$arbeit/test.log")"
+  done
+}
+tests_ausfuehren "$arbeit/inhalt/usr/bin" ausgepackt
+[[ $fehler -eq 0 ]] || exit 1
+
+if [[ ${ZIRKADEN_PAKET_INSTALLIEREN:-} != 1 ]]; then
+  echo "Gebaut und geprüft, nicht installiert (installieren: ./testen.sh --paket-installieren als root)."
+  exit 0
+fi
 if [[ $(id -u) -ne 0 ]]; then
-  echo "Übersprungen: Installieren mit apt-get braucht root-Rechte (Paket ist gebaut und geprüft)."
+  echo "Übersprungen: Installieren mit apt-get braucht root (Paket ist gebaut und geprüft)."
+  exit 77
+fi
+if [[ $(dpkg-query -W -f='${Status}' zirkaden 2>/dev/null || true) == *'ok installed'* ]]; then
+  echo "Übersprungen: zirkaden ist auf diesem Rechner installiert und bleibt es (Paket ist gebaut und geprüft)."
   exit 77
 fi
 
@@ -88,32 +135,18 @@ flock -w 600 9 || { echo "FEHLER: Sperre für die Paketprüfung nicht erhalten" 
 export DEBIAN_FRONTEND=noninteractive
 apt_get=(apt-get -y -q -o DPkg::Lock::Timeout=300)
 entfernen() {
-  "${apt_get[@]}" remove zirkaden >"$arbeit/remove.log" 2>&1 ||
-    { cat "$arbeit/remove.log" >&2; echo "FEHLER: apt-get remove" >&2; return 1; }
+  "${apt_get[@]}" purge zirkaden >"$arbeit/remove.log" 2>&1 ||
+    { cat "$arbeit/remove.log" >&2; echo "FEHLER: apt-get purge" >&2; return 1; }
 }
 
 installiert=1
-# --reinstall, weil ein anderer Bau mit derselben Versionsnummer schon installiert sein kann.
-"${apt_get[@]}" install --reinstall "$paket" >"$arbeit/install.log" 2>&1 ||
+"${apt_get[@]}" install --no-install-recommends "$paket" >"$arbeit/install.log" 2>&1 ||
   { cat "$arbeit/install.log" >&2; echo "FEHLER: apt-get install" >&2; exit 1; }
 [[ $(dpkg-query -S /usr/bin/zirkaden 2>/dev/null) == "zirkaden: /usr/bin/zirkaden" ]] ||
   melde "/usr/bin/zirkaden gehört nicht zum Paket zirkaden"
-
-# Ohne Bildschirm starten; nach zwei Sekunden muss das Programm noch laufen.
-env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen /usr/bin/zirkaden \
-  >"$arbeit/programm.log" 2>&1 &
-programm=$!
-sleep 2
-if kill -0 "$programm" 2>/dev/null; then
-  kill "$programm"
-  wait "$programm" 2>/dev/null || true
-else
-  wait "$programm" && rc=0 || rc=$?
-  melde "zirkaden lief keine zwei Sekunden (Rückgabe $rc): $(cat "$arbeit/programm.log")"
-fi
-programm=
+tests_ausfuehren /usr/bin installiert
 
 installiert=0
 entfernen || fehler=1
-[[ ! -e /usr/bin/zirkaden ]] || melde "/usr/bin/zirkaden ist nach apt-get remove noch da"
+[[ ! -e /usr/bin/zirkaden ]] || melde "/usr/bin/zirkaden ist nach apt-get purge noch da"
 exit $fehler

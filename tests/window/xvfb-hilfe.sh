@@ -18,6 +18,14 @@ fehler() {
   echo "FEHLER: $*" >&2
   exit 1
 }
+# Das Programm schreibt nichts in den echten persönlichen Ordner (Qts Dateidialog legt
+# QtProject.conf an). Einen Sitzungsbus hat nur, wer ihn selbst startet (zugangstest.sh setzt
+# eigener_bus=1); ohne Adresse startete libdbus über dbus-launch einen, der weiterliefe.
+export HOME=$arbeit/home XDG_CONFIG_HOME=$arbeit/home/.config XDG_DATA_HOME=$arbeit/home/.local/share
+export XDG_CACHE_HOME=$arbeit/home/.cache XDG_RUNTIME_DIR=$arbeit/laufzeit
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+[[ ${eigener_bus:-} == 1 ]] || export DBUS_SESSION_BUS_ADDRESS=unix:path=$arbeit/kein-bus
 # Die Titel sind UTF-8 ("ü", "ä"). Ohne UTF-8-Locale (CI ohne LANG) findet xdotool sie nicht
 # und xprop gibt sie als Oktal-Escapes aus. Qt 6 nimmt ohnehin UTF-8.
 export LC_ALL=C.UTF-8

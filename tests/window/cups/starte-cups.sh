@@ -27,6 +27,13 @@ WebInterface No
   Order allow,deny
   Allow all
 </Location>
+# Der Dienst gehört dem, der die Tests startet: auch ohne root darf er Drucker einrichten.
+DefaultAuthType None
+<Policy default>
+  <Limit All>
+    Order deny,allow
+  </Limit>
+</Policy>
 KONF
 # Ohne TempDir legt cupsd ihn im Spool an, beschreibbar für die Filter (Benutzer lp).
 cat >"$verzeichnis/conf/cups-files.conf" <<KONF
@@ -38,6 +45,7 @@ StateDir $verzeichnis/state
 AccessLog $verzeichnis/log/access_log
 ErrorLog $verzeichnis/log/error_log
 PageLog $verzeichnis/log/page_log
+Printcap $verzeichnis/printcap
 KONF
 
 cupsd=$(command -v cupsd || echo /usr/sbin/cupsd)
