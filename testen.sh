@@ -49,6 +49,7 @@ awk '/^[0-9]+\/[0-9]+ Testing: / { name = $3; grund = ""; naechste = 0; next }
      naechste { grund = grund "\n    " $0; naechste = 0; next }
      /: Skipped$/ { naechste = 1; next }
      /bersprungen/ { grund = grund "\n    " $0; next }
-     /^Test Skipped\.|^Test Not Run\./ { print "übersprungen: " name (grund == "" ? "" : grund) }' \
+     /^Skip regular expression found|^SKIP_RETURN_CODE=|^Test Skipped|^Test Not Run/ {
+       print "übersprungen: " name (grund == "" ? "" : grund) }' \
   "$verzeichnis/Testing/Temporary/LastTest.log" 2>/dev/null || true
 exit $rc

@@ -21,7 +21,7 @@ done
 [[ ${#fehlend[@]} -eq 0 ]] && exit 0
 if [[ $(id -u) -ne 0 ]]; then
   {
-    echo "Es fehlen Debian-Pakete. Bitte als root ausführen (etwa mit sudo davor):"
+    echo "Es fehlen Debian-Pakete. Bitte als root ausführen:"
     echo "  apt-get install --no-install-recommends ${fehlend[*]}"
   } >&2
   exit 1
