@@ -43,13 +43,20 @@ export QT_QPA_PLATFORM=offscreen
 cmake -S . -B "$verzeichnis" "${optionen[@]}" >/dev/null
 cmake --build "$verzeichnis" -j"$(nproc)"
 rc=0
-ctest --test-dir "$verzeichnis" --output-on-failure -j"$(nproc)" || rc=$?
+ctest --test-dir "$verzeichnis" --output-on-failure -j"$(nproc)" | tee "$verzeichnis/ctest.log" ||
+  rc=$?
 # Übersprungene Tests nennen ihren Grund (etwa "braucht root"); ctest zeigt nur ihren Namen.
-awk '/^[0-9]+\/[0-9]+ Testing: / { name = $3; grund = ""; naechste = 0; next }
-     naechste { grund = grund "\n    " $0; naechste = 0; next }
-     /: Skipped$/ { naechste = 1; next }
-     /bersprungen/ { grund = grund "\n    " $0; next }
-     /^Skip regular expression found|^SKIP_RETURN_CODE=|^Test Skipped|^Test Not Run/ {
-       print "übersprungen: " name (grund == "" ? "" : grund) }' \
-  "$verzeichnis/Testing/Temporary/LastTest.log" 2>/dev/null || true
+awk 'NR == FNR {
+       if (match($0, /^\t[0-9]+ - .* \((Skipped|Not Run)\)$/)) {
+         name = $0; sub(/^\t[0-9]+ - /, "", name); sub(/ \([^)]*\)$/, "", name); weg[name] = 1
+       }
+       next
+     }
+     /^[0-9]+\/[0-9]+ Testing: / { name = $3; grund = ""; drin = 0; naechste = 0; next }
+     /^Output:$/ { drin = 1; next }
+     /^<end of output>$/ { if (name in weg) print "übersprungen: " name grund; drin = 0; next }
+     drin && naechste { grund = grund "\n    " $0; naechste = 0; next }
+     drin && /: Skipped$/ { naechste = 1; next }
+     drin && /bersprungen/ { grund = grund "\n    " $0 }' \
+  "$verzeichnis/ctest.log" "$verzeichnis/Testing/Temporary/LastTest.log" 2>/dev/null || true
 exit $rc
