@@ -149,4 +149,5 @@ tests_ausfuehren /usr/bin installiert
 installiert=0
 entfernen || fehler=1
 [[ ! -e /usr/bin/zirkaden ]] || melde "/usr/bin/zirkaden ist nach apt-get purge noch da"
+[[ $fehler -ne 0 ]] || echo "Installiert, mit dem installierten Programm geprüft und wieder entfernt."
 exit $fehler
