@@ -437,7 +437,9 @@ TEST_F(Ergebnisdatei, MisslungenesSchreibenLaesstVorhandeneDateiUnversehrt) {
     const Dateigroessengrenze grenze(100);
     Speichere(ziel);
   }
-  ErwarteFehler(QStringLiteral("Speichern des Streams ist mißlungen."));
+  ErwarteFehler(
+      QStringLiteral("Speichern des Streams ist mißlungen. Die Datei würde größer, als "
+                     "die Größengrenze für Dateien erlaubt."));
   EXPECT_EQ(Stand(), gerechnet);
   EXPECT_EQ(Lies(ziel), QByteArray("alter Inhalt"));
   EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden),
@@ -640,7 +642,7 @@ int Speicherergebnis(const QString& name, const QByteArray& daten) {
     return 0;
   } catch (const plattform::Laufzeitfehler& fehler) {
     if (fehler.Text() == plattform::fehlertext::DateiNichtErstellbar(name)) return 1;
-    if (fehler.Text() == plattform::fehlertext::StreamSpeichernMisslungen()) return 2;
+    if (fehler.Text().startsWith(plattform::fehlertext::StreamSpeichernMisslungen())) return 2;
   } catch (...) {
   }
   return 3;
