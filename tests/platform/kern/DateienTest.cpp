@@ -10,9 +10,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdint>
-#include <cstdlib>
 
 #include "Schreibstoerung.h"
+#include "Umgebung.h"
 
 using plattform::Dateiergebnis;
 using plattform::Ersetzungsergebnis;
@@ -45,27 +45,6 @@ struct stat Angaben(const QString& pfad) {
   ::lstat(QFile::encodeName(pfad).constData(), &angaben);
   return angaben;
 }
-
-// Setzt eine Umgebungsvariable, solange es lebt.
-class Umgebung {
- public:
-  Umgebung(const char* name, const QByteArray& wert) : name_(name) {
-    if (const char* alt = std::getenv(name)) alt_ = alt;
-    ::setenv(name, wert.constData(), 1);
-  }
-  ~Umgebung() {
-    if (alt_.isNull())
-      ::unsetenv(name_);
-    else
-      ::setenv(name_, alt_.constData(), 1);
-  }
-  Umgebung(const Umgebung&) = delete;
-  Umgebung& operator=(const Umgebung&) = delete;
-
- private:
-  const char* name_;
-  QByteArray alt_;
-};
 
 class Dateien : public ::testing::Test {
  protected:
