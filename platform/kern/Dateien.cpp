@@ -251,6 +251,8 @@ bool AttributdatenLesen(Lesen lesen, QByteArray& daten) {
   return false;
 }
 
+constexpr char kZugriffsliste[] = "system.posix_acl_access";
+
 // Trägt ACL und erweiterte Attribute der alten Datei auf die neue über. Was das System unter
 // security. nicht erlaubt (etwa den Kontext von SELinux), gibt es der neuen Datei selbst; fehlt
 // etwas anderes, darf die alte nicht ersetzt werden, sonst verlöre etwa die Klasse ihren Zugang.
@@ -263,8 +265,10 @@ bool AttributeUebertragen(Schreibzugriffe& zugriffe, const QByteArray& alt, int 
           liste))
     // Ein Dateisystem ohne Attribute hat keine zu übertragen.
     return errno == ENOTSUP;
+  bool mitZugriffsliste = false;
   for (const QByteArray& name : liste.split('\0')) {
     if (name.isEmpty()) continue;
+    mitZugriffsliste = mitZugriffsliste || name == kZugriffsliste;
     const bool sicherheit = name.startsWith("security.");
     QByteArray wert;
     const bool gelesen = AttributdatenLesen(
@@ -277,6 +281,11 @@ bool AttributeUebertragen(Schreibzugriffe& zugriffe, const QByteArray& alt, int 
       continue;
     if (!sicherheit) return false;
   }
+  // Die neue Datei erbt die Vorgabe-ACL des Ordners; hatte die alte keine ACL, gelten wie bei
+  // ihr nur die Modusbits.
+  if (!mitZugriffsliste && ::fremovexattr(neu, kZugriffsliste) != 0 && errno != ENODATA &&
+      errno != ENOTSUP)
+    return false;
   return true;
 }
 

@@ -395,6 +395,21 @@ TEST_F(DateiDerKlasse, WasNichtMitgehtWirdAnOrtUndStelleGeschrieben) {
   if (!sicherheit) GTEST_SKIP() << "security.* lässt sich hier nicht setzen";
 }
 
+// Eine Datei ohne ACL in einem Ordner mit Vorgabe-ACL: die neue Datei erbte sie, doch wie die
+// alte gelten für sie nur die Modusbits.
+TEST_F(Dateien, OhneAclBleibtOhneAcl) {
+  const QString ziel = Pfad(QStringLiteral("ergebnis.Zrk"));
+  Schreib(ziel, "alter Inhalt");
+  ASSERT_EQ(::chmod(QFile::encodeName(ziel).constData(), 0640), 0);
+  if (!AttributSetzen(ordner.path(), "system.posix_acl_default", ZugriffslisteMitNobody()))
+    GTEST_SKIP() << "Das Dateisystem der Tests kennt keine ACL (" << std::strerror(errno) << ")";
+  Schreibstoerung ohne;
+  EXPECT_EQ(Ersetze(ziel, "neu", ohne).ergebnis, Dateiergebnis::Gelungen);
+  EXPECT_EQ(Lies(ziel), QByteArray("neu"));
+  EXPECT_EQ(Attribut(ziel, "system.posix_acl_access"), QByteArray());
+  EXPECT_EQ(Angaben(ziel).st_mode & 07777, mode_t{0640});
+}
+
 // Eine Datei mit zwei Namen wird an Ort und Stelle geschrieben: beide zeigen den neuen Inhalt.
 TEST_F(Dateien, MehrereNamenZeigenDenNeuenInhalt) {
   const QString ziel = Pfad(QStringLiteral("ergebnis.Zrk"));
