@@ -64,9 +64,13 @@ void DateiSicherSchreiben(const QString& name, const QByteArray& daten) {
             plattform::fehlertext::DateiNichtErstellbar(ergebnis.verweisziel) +
             QStringLiteral(". Der Verweis %1 zeigt auf sie").arg(name));
       throw plattform::Laufzeitfehler(plattform::fehlertext::DateiNichtErstellbar(name));
-    default:
-      throw plattform::Laufzeitfehler(SchreibfehlerText(name, ergebnis));
+    case plattform::Dateiergebnis::NichtOeffenbar:
+    case plattform::Dateiergebnis::ZuGross:
+    case plattform::Dateiergebnis::Lesefehler:
+    case plattform::Dateiergebnis::Schreibfehler:
+      break;
   }
+  throw plattform::Laufzeitfehler(SchreibfehlerText(name, ergebnis));
 }
 
 void ErgebnisdateiSchreiben(const QString& name, const std::vector<plattform::Absatz>& absaetze,
@@ -85,9 +89,13 @@ QByteArray GanzeDateiLesen(const QString& name) {
       return daten;
     case plattform::Dateiergebnis::NichtOeffenbar:
       throw plattform::Laufzeitfehler(plattform::fehlertext::DateiNichtOeffenbar(name));
-    default:
-      throw plattform::Laufzeitfehler(plattform::fehlertext::StreamLadenMisslungen());
+    case plattform::Dateiergebnis::ZuGross:
+    case plattform::Dateiergebnis::Lesefehler:
+    case plattform::Dateiergebnis::NichtErstellbar:
+    case plattform::Dateiergebnis::Schreibfehler:
+      break;
   }
+  throw plattform::Laufzeitfehler(plattform::fehlertext::StreamLadenMisslungen());
 }
 
 std::vector<plattform::Absatz> ErgebnisdateiLesen(const QString& name,

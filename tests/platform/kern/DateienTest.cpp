@@ -78,8 +78,8 @@ class Dateien : public ::testing::Test {
   }
 
   QTemporaryDir ordner;
-  const Umgebung cache{"XDG_CACHE_HOME", QFile::encodeName(ordner.filePath("cache"))};
-  const Umgebung temp{"TMPDIR", QFile::encodeName(ordner.filePath("temp"))};
+  const Umgebung cacheOrdner{"XDG_CACHE_HOME", QFile::encodeName(ordner.filePath("cache"))};
+  const Umgebung tempOrdner{"TMPDIR", QFile::encodeName(ordner.filePath("temp"))};
 };
 
 // Was an Ort und Stelle schiefgehen kann, bevor der neue Inhalt sicher steht: jedes Mal kommt
