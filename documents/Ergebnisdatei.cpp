@@ -25,6 +25,12 @@ QString SatzZurUrsache(plattform::Schreibursache ursache) {
       return QStringLiteral("Der Datenträger meldet einen Schreibfehler");
     case plattform::Schreibursache::Groessengrenze:
       return QStringLiteral("Die Datei würde größer, als die Größengrenze für Dateien erlaubt");
+    case plattform::Schreibursache::AlteDateiZuGross:
+      return QStringLiteral(
+                 "Die vorhandene Datei ist zu groß, um sie beim Überschreiben zu sichern (mehr als "
+                 "%1 "
+                 "MiB)")
+          .arg(plattform::kGroessteSicherung >> 20);
     case plattform::Schreibursache::Unbekannt:
       break;
   }

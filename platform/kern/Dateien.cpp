@@ -450,6 +450,11 @@ Ersetzungsergebnis AnOrtUndStelleSchreiben(const QByteArray& ziel, const QByteAr
       static_cast<rlim_t>(neueLaenge) > grenze.rlim_cur)
     return Schreibfehler(EFBIG);
   if (!PlatzReicht(zugriffe, datei.Nummer(), alteLaenge, neueLaenge)) return Schreibfehler(ENOSPC);
+  if (alteLaenge > kGroessteSicherung) {
+    Ersetzungsergebnis ergebnis = Ergebnis(Dateiergebnis::Schreibfehler);
+    ergebnis.ursache = Schreibursache::AlteDateiZuGross;
+    return ergebnis;
+  }
 
   QByteArray gesichert(alteLaenge, Qt::Uninitialized);
   if (!AllesLesen(datei.Nummer(), gesichert.data(), gesichert.size()))

@@ -27,7 +27,12 @@ enum class Schreibursache {
   DatentraegerVoll,  // ENOSPC, EDQUOT, oder vorher zu wenig freier Platz
   Geraetefehler,     // EIO
   Groessengrenze,    // EFBIG: ulimit -f oder die größte Datei des Dateisystems
+  // Zum Überschreiben an Ort und Stelle wäre mehr als kGroessteSicherung alter Inhalt zu halten.
+  AlteDateiZuGross,
 };
+
+// So viel alten Inhalt hält das Überschreiben an Ort und Stelle höchstens im Speicher.
+inline constexpr qsizetype kGroessteSicherung = qsizetype{256} << 20;
 
 // Liest eine reguläre Datei (Verweise werden verfolgt) ganz nach `daten`, höchstens `grenze`
 // Bytes. Geöffnet wird ohne Blockieren und ohne Terminal; die Art prüft der offene Deskriptor.

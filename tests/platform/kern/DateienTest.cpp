@@ -273,6 +273,20 @@ TEST_F(Dateien, ZuWenigPlatzLehntVorDemSchreibenAb) {
   }
 }
 
+// Mehr alten Inhalt, als das Überschreiben im Speicher hält: abgelehnt, bevor es schreibt (die
+// Datei ist dünn besetzt und kostet kaum Platz).
+TEST_F(Dateien, ZuGrosseAlteDateiWirdNichtUeberschrieben) {
+  const QString ziel = Pfad(QStringLiteral("gross.Zrk"));
+  MitZweitemNamen(ziel, "Anfang");
+  ASSERT_EQ(::truncate(QFile::encodeName(ziel).constData(), plattform::kGroessteSicherung + 1), 0);
+  Schreibstoerung stoerung;
+  const Ersetzungsergebnis ergebnis = Ersetze(ziel, "neu", stoerung);
+  EXPECT_EQ(ergebnis.ergebnis, Dateiergebnis::Schreibfehler);
+  EXPECT_EQ(ergebnis.ursache, Schreibursache::AlteDateiZuGross);
+  EXPECT_EQ(stoerung.aenderungen, 0);
+  EXPECT_EQ(Angaben(ziel).st_size, plattform::kGroessteSicherung + 1);
+}
+
 // Über die Hilfsdatei: scheitert ihr Schreiben, bleibt die alte Datei, wie sie war, keine
 // Hilfsdatei bleibt zurück, und die Ursache ist bekannt.
 TEST_F(Dateien, ScheiterndeHilfsdateiLaesstDieAlteDatei) {
