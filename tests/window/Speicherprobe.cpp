@@ -58,7 +58,8 @@ int main(int argc, char** argv) {
     return 0;
   } catch (const plattform::Laufzeitfehler& fehler) {
     if (fehler.Text() == plattform::fehlertext::DateiNichtErstellbar(name)) return 1;
-    if (fehler.Text() == plattform::fehlertext::StreamSpeichernMisslungen()) return 2;
+    // Der zweite Satz nennt die Ursache.
+    if (fehler.Text().startsWith(plattform::fehlertext::StreamSpeichernMisslungen())) return 2;
   } catch (...) {
   }
   return 3;
