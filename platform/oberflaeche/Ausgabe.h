@@ -88,8 +88,14 @@ class TAusgabe : public QAbstractScrollArea, public Ausgabefeld {
   // Die Schrift, mit der gemessen und gemalt wird: ohne Unterschneidung und Ligaturen.
   QFont Zeichenschrift() const;
 
-  // Die Breite, an der umbrochen wird, auch solange das Feld nie gezeigt wurde.
+  // Die Breite, an der umbrochen wird, auch solange das Feld nie gezeigt wurde. Sie ist bei
+  // jedem Maßstab die des Felds in seiner Grundgröße: die Zeilen bleiben dieselben.
   qreal Umbruchbreite() const;
+  // Der Maßstab der Anzeige (1 ist die Grundgröße) und der Platz im Eltern-Widget, der dazu
+  // gehört, in einem Schritt: das Feld malt Schrift, Zeilen und Schreibmarke so viel größer;
+  // Umbruch, Zeilen und Inhalt bleiben, es wird nicht neu umbrochen.
+  void SetzeMassstab(qreal massstab, const QRect& platz);
+  qreal Massstab() const { return massstab_; }
   int32_t ErsteSichtbareZeile() const;
   // Das Kontextmenü, wie es ein Rechtsklick zeigt (für Tests einzeln greifbar).
   std::unique_ptr<QMenu> ErzeugeKontextmenue();
@@ -156,6 +162,8 @@ class TAusgabe : public QAbstractScrollArea, public Ausgabefeld {
 
   int Zeilenhoehe() const;
   int SichtbareZeilen() const;
+  // Ein Punkt der Innenfläche in den Maßen der Grundgröße, in denen umbrochen und gemessen wird.
+  QPointF InGrundmassen(QPointF punkt) const { return punkt / massstab_; }
   void RollbalkenAnpassen();
   // Die Arbeit von paintEvent und keyPressEvent, innerhalb der Ereignisgrenze.
   void Malen(QPaintEvent* ereignis);
@@ -182,6 +190,7 @@ class TAusgabe : public QAbstractScrollArea, public Ausgabefeld {
   // Ein Umbruch aus einer konstanten Abfrage, dem die Rollbalken noch nicht gefolgt sind.
   mutable bool balkenVeraltet_ = false;
   int randUndBalken_ = 0;
+  qreal massstab_ = 1;
   Malaufwand malaufwand_;
 };
 

@@ -19,7 +19,7 @@ namespace plattform {
 qsizetype TAusgabe::PositionAm(QPoint punkt) const {
   Sicherstellen();
   bool amEnde = false;
-  return PositionBeiPunkt(punkt, &amEnde);
+  return PositionBeiPunkt(InGrundmassen(punkt), &amEnde);
 }
 
 void TAusgabe::Markiere(qsizetype anfang, qsizetype laenge) {
@@ -279,7 +279,7 @@ void TAusgabe::mousePressEvent(QMouseEvent* ereignis) {
     if (ereignis->button() != Qt::LeftButton) return;
     Bereitmachen();
     bool amEnde = false;
-    const qsizetype position = PositionBeiPunkt(ereignis->position(), &amEnde);
+    const qsizetype position = PositionBeiPunkt(InGrundmassen(ereignis->position()), &amEnde);
     BewegeCursor(position, ereignis->modifiers() & Qt::ShiftModifier, amEnde);
     zielX_.reset();
   });
@@ -296,7 +296,7 @@ void TAusgabe::mouseMoveEvent(QMouseEvent* ereignis) {
     if (punkt.y() >= viewport()->height()) balken->setValue(balken->value() + 1);
     punkt.setY(std::clamp<qreal>(punkt.y(), 0, std::max(0, viewport()->height() - 1)));
     bool amEnde = false;
-    BewegeCursor(PositionBeiPunkt(punkt, &amEnde), true, amEnde);
+    BewegeCursor(PositionBeiPunkt(InGrundmassen(punkt), &amEnde), true, amEnde);
     zielX_.reset();
   });
 }
@@ -311,7 +311,7 @@ void TAusgabe::mouseDoubleClickEvent(QMouseEvent* ereignis) {
     Bereitmachen();
     if (inhalt_.IstLeer()) return;
     bool amEnde = false;
-    const qsizetype position = PositionBeiPunkt(ereignis->position(), &amEnde);
+    const qsizetype position = PositionBeiPunkt(InGrundmassen(ereignis->position()), &amEnde);
     const qsizetype anfang = Wortanfang(position);
     const qsizetype ende = Wortende(position);
     const Markenaenderung aenderung(*this);

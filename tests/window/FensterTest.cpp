@@ -411,7 +411,7 @@ TEST_F(Fenster, FilterPrueftJedesZeichen) {
 
 TEST_F(Fenster, MenueWieBeschrieben) {
   const QList<QAction*> leiste = zirkade->MainMenu1->actions();
-  ASSERT_EQ(leiste.size(), 3);
+  ASSERT_EQ(leiste.size(), 4);
   EXPECT_EQ(zirkade->menuBar(), zirkade->MainMenu1);
   EXPECT_EQ(leiste[0], zirkade->Datei->menuAction());
   EXPECT_EQ(leiste[0]->text(), QStringLiteral("&Datei"));
@@ -421,6 +421,9 @@ TEST_F(Fenster, MenueWieBeschrieben) {
   EXPECT_EQ(leiste[2], zirkade->Drucken);
   EXPECT_EQ(leiste[2]->text(), QStringLiteral("&Drucken"));
   EXPECT_EQ(leiste[2]->menu(), nullptr);
+  // Dahinter, was zur Anzeige gehört.
+  EXPECT_EQ(leiste[3], zirkade->Ansicht->menuAction());
+  EXPECT_EQ(leiste[3]->text(), QStringLiteral("&Ansicht"));
 
   const QList<QAction*> datei = zirkade->Datei->actions();
   ASSERT_EQ(datei.size(), 4);
@@ -432,6 +435,18 @@ TEST_F(Fenster, MenueWieBeschrieben) {
   EXPECT_TRUE(datei[2]->isSeparator());
   EXPECT_EQ(datei[3], zirkade->Beenden);
   EXPECT_EQ(datei[3]->text(), QStringLiteral("&Beenden"));
+
+  const QList<QAction*> ansicht = zirkade->Ansicht->actions();
+  ASSERT_EQ(ansicht.size(), 3);
+  EXPECT_EQ(ansicht[0], zirkade->Groesser);
+  EXPECT_EQ(ansicht[0]->text(), QStringLiteral("&Größer"));
+  EXPECT_EQ(ansicht[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl++")));
+  EXPECT_EQ(ansicht[1], zirkade->Kleiner);
+  EXPECT_EQ(ansicht[1]->text(), QStringLiteral("&Kleiner"));
+  EXPECT_EQ(ansicht[1]->shortcut(), QKeySequence(QStringLiteral("Ctrl+-")));
+  EXPECT_EQ(ansicht[2], zirkade->Originalgroesse);
+  EXPECT_EQ(ansicht[2]->text(), QStringLiteral("&Originalgröße"));
+  EXPECT_EQ(ansicht[2]->shortcut(), QKeySequence(QStringLiteral("Ctrl+0")));
 }
 
 TEST_F(Fenster, RechneUndDruckenLaufenVonDerLeisteAus) {

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include "Zirkaden.h"
+
+// Eine Stufe größer oder kleiner mit dem Ergebnis von 1 : 999983 im Fenster, bis das
+// Ausgabefeld neu gemalt ist. Der Umbruch bleibt, wie er ist; gemessen wird, was die Stufe
+// sonst kostet. Maßstab ist Referenz/999983 in RechnenBench.cpp; 1 : 7 zeigt, was davon nicht
+// am Ergebnis liegt (Qts neues Anordnen und Malen des ganzen Fensters).
+namespace {
+
+void Zoomstufe(benchmark::State& zustand) {
+  TZirkade zirkade;
+  zirkade.show();
+  zirkade.EditZaehler->setText(QStringLiteral("1"));
+  zirkade.EditNenner->setText(QString::number(zustand.range(0)));
+  zirkade.Rechne->trigger();
+  QApplication::processEvents();
+  const int64_t umbrochen = zirkade.Ausgabe->UmbrocheneZeichen();
+  bool groesser = true;
+  for (auto _ : zustand) {
+    (groesser ? zirkade.Groesser : zirkade.Kleiner)->trigger();
+    zirkade.Ausgabe->viewport()->repaint();
+    groesser = !groesser;
+  }
+  if (zirkade.Zoom() != 100 && zirkade.Zoom() != 125) zustand.SkipWithError("keine Stufe");
+  if (zirkade.Ausgabe->UmbrocheneZeichen() != umbrochen)
+    zustand.SkipWithError("die Stufe hat neu umbrochen");
+  zustand.counters["Anzeigezeilen"] = zirkade.Ausgabe->Zeilenzahl();
+  RestStelle.Freigeben();
+}
+BENCHMARK(Zoomstufe)->Arg(999983)->Arg(7)->Unit(benchmark::kMillisecond);
+
+}  // namespace
