@@ -23,7 +23,7 @@ QString QtFilter(const QString& filter) {
 }  // namespace
 
 std::optional<QString> QtOberflaeche::DateiZumOeffnen(const Dateidialog& dialog) {
-  QFileDialog fenster(QApplication::activeWindow());
+  QFileDialog fenster(EigentuemerDerDialoge());
   fenster.setAcceptMode(QFileDialog::AcceptOpen);
   fenster.setFileMode(QFileDialog::ExistingFile);
   fenster.setNameFilter(QtFilter(dialog.filter));
@@ -33,7 +33,7 @@ std::optional<QString> QtOberflaeche::DateiZumOeffnen(const Dateidialog& dialog)
 }
 
 std::optional<QString> QtOberflaeche::DateiZumSpeichern(const Dateidialog& dialog) {
-  QFileDialog fenster(QApplication::activeWindow());
+  QFileDialog fenster(EigentuemerDerDialoge());
   fenster.setAcceptMode(QFileDialog::AcceptSave);
   fenster.setFileMode(QFileDialog::AnyFile);
   fenster.setNameFilter(QtFilter(dialog.filter));
