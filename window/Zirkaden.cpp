@@ -16,6 +16,7 @@
 #include "Farben.h"
 #include "Programmstart.h"
 #include "Rechne.h"
+#include "RichText.h"
 #include "Zeichenfilter.h"
 #include "Zugriffstasten.h"
 
@@ -100,6 +101,8 @@ TZirkade::TZirkade(QWidget* eltern) : QMainWindow(eltern) {
   Ausgabe->setGeometry(200, 48, 473, 169);
   Ausgabe->setFont(Schrift(QStringLiteral("MS Sans Serif"), 11));
   Ausgabe->SetzeGrundfarbe(plattform::clRed);
+  // Kopieren gibt die Auswahl auch als RTF, wie Speichern es schreibt, und als HTML weiter.
+  Ausgabe->SetzeReichtextschreiber({&dokumente::RtfSchreiben, &dokumente::HtmlSchreiben});
 
   // Der Bildschirmleser nennt die Felder bei ihrem Namen.
   LabelZaehler->setBuddy(EditZaehler);

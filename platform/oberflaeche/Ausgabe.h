@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -17,6 +18,7 @@
 #include "Schriftangaben.h"
 
 class QMenu;
+class QMimeData;
 
 namespace plattform {
 
@@ -71,9 +73,19 @@ class TAusgabe : public QAbstractScrollArea, public Ausgabefeld {
   qsizetype AuswahlLaenge() const;
   qsizetype CursorPosition() const { return cursor_; }
   QString AusgewaehlterText() const;
-  // Legt die Auswahl in die Zwischenablage, Absatzgrenzen als "\n".
+  // Legt die Auswahl in die Zwischenablage: als reinen Text (Absatzgrenzen als "\n") und, mit
+  // einem Reichtextschreiber, als RTF und HTML mit ihren Farben.
   void Kopieren() const;
   void AllesMarkieren();
+  // RTF und HTML der Zwischenablage schreiben Schichten über den Widgets (documents/); das
+  // Fenster setzt sie hier ein. Geschrieben wird erst, wenn ein Programm die Form verlangt.
+  struct Reichtextschreiber {
+    std::function<QByteArray(const std::vector<Absatz>&, const Schriftangaben&)> rtf;
+    std::function<QString(const std::vector<Absatz>&, const Schriftangaben&)> html;
+  };
+  void SetzeReichtextschreiber(Reichtextschreiber schreiber) {
+    reichtextschreiber_ = std::move(schreiber);
+  }
 
   // Der ganze Inhalt, für Speichern und Laden.
   const AusgabeInhalt& Inhalt() const override { return inhalt_; }
@@ -169,6 +181,10 @@ class TAusgabe : public QAbstractScrollArea, public Ausgabefeld {
   void Malen(QPaintEvent* ereignis);
   void Tastendruck(QKeyEvent* ereignis);
   void ZeigeCursor();
+  // Die Auswahl als Daten der Zwischenablage (Text, RTF, HTML).
+  QMimeData* Auswahldaten() const;
+  // Unter X11: eine vom Benutzer gewählte Auswahl wird die primäre Auswahl (mittlere Maustaste).
+  void AlsPrimaereAuswahl() const;
   qsizetype PositionBeiPunkt(QPointF punkt, bool* amEnde) const;
   qreal XDerPosition(qsizetype position, bool amEnde) const;
   void BewegeCursor(qsizetype position, bool erweitern, bool amEnde = false);
@@ -191,6 +207,7 @@ class TAusgabe : public QAbstractScrollArea, public Ausgabefeld {
   mutable bool balkenVeraltet_ = false;
   int randUndBalken_ = 0;
   qreal massstab_ = 1;
+  Reichtextschreiber reichtextschreiber_;
   Malaufwand malaufwand_;
 };
 
