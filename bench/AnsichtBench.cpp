@@ -8,10 +8,13 @@
 // Eine Stufe größer oder kleiner mit dem Ergebnis von 1 : 999983 im Fenster, bis das
 // Ausgabefeld neu gemalt ist. Der Umbruch bleibt, wie er ist; gemessen wird, was die Stufe
 // sonst kostet. Maßstab ist Referenz/999983 in RechnenBench.cpp; 1 : 7 zeigt, was davon nicht
-// am Ergebnis liegt (Qts neues Anordnen und Malen des ganzen Fensters).
+// am Ergebnis liegt: Qts neues Anordnen und Malen des ganzen vergrößerten Fensters (allein die
+// Rollbalken des Fusion-Stils kosten ein gutes Viertel davon).
 namespace {
 
-void Zoomstufe(benchmark::State& zustand) {
+// Das Fenster mit dem Ergebnis von 1 : N, eine Stufe größer und wieder kleiner, abwechselnd.
+// `malen`: bis das Ausgabefeld (und damit das ganze vergrößerte Fenster) neu gemalt ist.
+void Messen(benchmark::State& zustand, bool malen) {
   TZirkade zirkade;
   zirkade.show();
   zirkade.EditZaehler->setText(QStringLiteral("1"));
@@ -22,15 +25,27 @@ void Zoomstufe(benchmark::State& zustand) {
   bool groesser = true;
   for (auto _ : zustand) {
     (groesser ? zirkade.Groesser : zirkade.Kleiner)->trigger();
-    zirkade.Ausgabe->viewport()->repaint();
+    if (malen) {
+      zirkade.Ausgabe->viewport()->repaint();
+    } else {
+      zustand.PauseTiming();
+      QApplication::processEvents();
+      zustand.ResumeTiming();
+    }
     groesser = !groesser;
   }
   if (zirkade.Zoom() != 100 && zirkade.Zoom() != 125) zustand.SkipWithError("keine Stufe");
   if (zirkade.Ausgabe->UmbrocheneZeichen() != umbrochen)
     zustand.SkipWithError("die Stufe hat neu umbrochen");
-  zustand.counters["Anzeigezeilen"] = zirkade.Ausgabe->Zeilenzahl();
+  zustand.counters["Anzeigezeilen"] = static_cast<double>(zirkade.Ausgabe->Zeilenzahl());
   RestStelle.Freigeben();
 }
+
+void Zoomstufe(benchmark::State& zustand) { Messen(zustand, true); }
 BENCHMARK(Zoomstufe)->Arg(999983)->Arg(7)->Unit(benchmark::kMillisecond);
+
+// Nur die Stufe selbst: Schriften, Plätze und Maßstab, ohne Qts Neuanordnen und Malen danach.
+void ZoomstufeOhneMalen(benchmark::State& zustand) { Messen(zustand, false); }
+BENCHMARK(ZoomstufeOhneMalen)->Arg(999983)->Unit(benchmark::kMillisecond);
 
 }  // namespace
