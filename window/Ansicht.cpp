@@ -5,7 +5,7 @@
 #include <QWheelEvent>
 #include <cmath>
 
-#include "Befehl.h"
+#include "Ausnahmegrenze.h"
 
 namespace fenster {
 

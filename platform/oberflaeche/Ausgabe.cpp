@@ -2,7 +2,7 @@
 #include "Ausgabe.h"
 
 #include "AusgabeZugang.h"
-#include "Befehl.h"
+#include "Ausnahmegrenze.h"
 
 #include <QFocusEvent>
 #include <QPaintEvent>
@@ -411,7 +411,7 @@ void TAusgabe::Malen(QPaintEvent* ereignis) {
 
   if (hasFocus() && AuswahlLaenge() == 0) {
     const int64_t zeile = ZeileDerPosition(cursor_, cursorAmEnde_) - erste;
-    if (zeile >= 0 && zeile * hoehe < viewport()->height() / massstab_) {
+    if (zeile >= 0 && static_cast<qreal>(zeile * hoehe) < viewport()->height() / massstab_) {
       const qreal x = std::round(XDerPosition(cursor_, cursorAmEnde_));
       maler.setPen(Qt::black);
       maler.drawLine(QPointF(x, static_cast<qreal>(zeile * hoehe)),

@@ -6,7 +6,7 @@
 #include <QMenu>
 #include <algorithm>
 
-#include "Befehl.h"
+#include "Ausnahmegrenze.h"
 
 namespace plattform {
 

@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  "QT_QPA_PLATFORM=xcb nennt Wayland nicht",
                  "DISPLAY ist nicht gesetzt"}),
-    [](const ::testing::TestParamInfo<Wahlfall>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<Wahlfall>& fall) { return fall.param.name; });
 
 // --- Das echte Programm ---------------------------------------------------------------------
 

@@ -10,7 +10,7 @@
 
 #include "Ansicht.h"
 #include "Bildschirmflaeche.h"
-#include "Ergebnisdatei.h"
+#include "Dialogeinstellungen.h"
 #include "Fenstertest.h"
 #include "Modalfenster.h"
 #include "Programmstart.h"
@@ -79,7 +79,7 @@ TEST_F(Schirm, HauptfensterMittigOderLinksObenNieAusserhalb) {
 }
 
 TEST_F(Schirm, DateidialogeUndMeldungenPassenAufDenSchirm) {
-  const plattform::Dateidialog dialog{dokumente::Dateifilter(), QStringLiteral("Zrk"), true};
+  const plattform::Dateidialog dialog = fenster::Speicherdialog();
   bool fest = false;
   Sobald<QFileDialog>([&](QFileDialog* offen) {
     ErwarteDarin(offen);

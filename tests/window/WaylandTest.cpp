@@ -8,7 +8,7 @@
 #include <QMessageBox>
 #include <QWindow>
 
-#include "Ergebnisdatei.h"
+#include "Dialogeinstellungen.h"
 #include "Fenstertest.h"
 #include "Modalfenster.h"
 #include "QtOberflaeche.h"
@@ -40,7 +40,8 @@ TEST_F(Wayland, RechneZeigtDasErgebnis) {
 }
 
 TEST_F(Wayland, DialogeUndMeldungenModalUeberDemHauptfenster) {
-  const plattform::Dateidialog dialog{dokumente::Dateifilter(), QStringLiteral("Zrk"), true};
+  const plattform::Dateidialog oeffnen = fenster::Oeffnendialog();
+  const plattform::Dateidialog speichern = fenster::Speicherdialog();
   int gesehen = 0;
   const auto pruefen = [&](QDialog* offen) {
     ErwarteUeberDemHauptfenster(offen);
@@ -48,9 +49,9 @@ TEST_F(Wayland, DialogeUndMeldungenModalUeberDemHauptfenster) {
     offen->reject();
   };
   Sobald<QFileDialog>(pruefen);
-  EXPECT_EQ(qt.DateiZumOeffnen(dialog), std::nullopt);
+  EXPECT_EQ(qt.DateiZumOeffnen(oeffnen), std::nullopt);
   Sobald<QFileDialog>(pruefen);
-  EXPECT_EQ(qt.DateiZumSpeichern(dialog), std::nullopt);
+  EXPECT_EQ(qt.DateiZumSpeichern(speichern), std::nullopt);
   Sobald<QMessageBox>(pruefen);
   EXPECT_EQ(qt.Meldung(QStringLiteral("Willst du das Programm beenden?"),
                        plattform::Meldungsart::Bestaetigung,
