@@ -49,10 +49,8 @@ TEST(Ausschnitt, AbsaetzeMitIhrenFarbenWieDerText) {
       {4, 5, {stueck("0,142", {{0, clBlack}, {2, clBlue}})}},
       {7, 3, {stueck("428", {{0, clBlue}})}},
       {10, 3, {stueck("57", {{0, clBlue}}), stueck("", {{0, clRed}})}},  // samt Trennzeichen
-      {12, 1, {stueck("", {{0, clBlue}}), stueck("", {{0, clRed}})}},      // nur das Trennzeichen
-      {11,
-       5,
-       {stueck("7", {{0, clBlue}}), stueck("", {{0, clRed}}), stueck("Zi", {{0, clGreen}})}},
+      {12, 1, {stueck("", {{0, clBlue}}), stueck("", {{0, clRed}})}},    // nur das Trennzeichen
+      {11, 5, {stueck("7", {{0, clBlue}}), stueck("", {{0, clRed}}), stueck("Zi", {{0, clGreen}})}},
       {13, 1, {stueck("", {{0, clRed}}), stueck("", {{0, clGreen}})}},
       {14, 100, {stueck("Zirkade", {{0, clGreen}})}},
       {-5, 7, {stueck("1:", {{0, clBlack}})}},
