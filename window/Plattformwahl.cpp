@@ -62,7 +62,11 @@ Plattformwahl PlattformWaehlen(const Anzeigelage& lage) {
     const qsizetype doppelpunkt = eintrag.indexOf(':');
     const QByteArray name = (doppelpunkt < 0 ? eintrag : eintrag.left(doppelpunkt)).trimmed();
     if (name.isEmpty()) continue;
-    if (IstWayland(name)) {
+    if (name == "xcb" && !gewaehlt.isEmpty()) {
+      // Nur noch Rückfall, falls Qt das erste doch nicht öffnet: ungeprüft, denn unter GNOME
+      // startete schon die Prüfung XWayland.
+      if (!lage.x11Anzeige.isEmpty() && !gewaehlt.contains(eintrag)) gewaehlt.append(eintrag);
+    } else if (IstWayland(name)) {
       if (waylandStand() == plattform::Waylandstand::Erreichbar) {
         gewaehlt.append(eintrag);
       } else {

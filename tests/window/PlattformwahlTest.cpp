@@ -48,8 +48,9 @@ TEST_P(Wahl, NimmtWasGehtUndSagtSonstWarumNicht) {
   };
   const fenster::Plattformwahl wahl = fenster::PlattformWaehlen(lage);
   EXPECT_EQ(wahl.plattform, fall.plattform);
-  // Jeder Server wird höchstens einmal gefragt.
-  EXPECT_LE(gefragt, 2);
+  // Jeder Server wird höchstens einmal gefragt, X11 nicht, wenn es nur Rückfall hinter Wayland
+  // ist (unter GNOME startete die Frage XWayland).
+  EXPECT_LE(gefragt, fall.plattform.startsWith("wayland") ? 1 : 2);
   if (fall.plattform.isEmpty()) {
     ASSERT_TRUE(wahl.fehler);
     const QString& text = *wahl.fehler;
