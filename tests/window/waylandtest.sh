@@ -58,9 +58,11 @@ kill "$zirkaden"
 wait "$zirkaden" 2>/dev/null || true
 zirkaden=
 
-# 2. Rechne, Dialoge, Meldung und Zoom im Fenster unter Wayland.
+# 2. Rechne, Dialoge, Meldung und Zoom im Fenster unter Wayland. Qts Wayland-Module geben die
+# Objekte ihrer Verbindung beim Ende nicht frei und sind dann schon entladen (LeakSanitizer
+# kann sie nicht benennen, also nicht ausnehmen); auf Lecks prüfen die Tests unter offscreen.
 if ! env -u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=zirkaden-sitz WAYLAND_DEBUG=client \
-  "$test_wayland" 2>"$arbeit/test.log"; then
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$test_wayland" 2>"$arbeit/test.log"; then
   grep -v '^\[' "$arbeit/test.log" >&2 || true
   fehler "WaylandTest schlägt fehl"
 fi
