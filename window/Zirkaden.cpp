@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QLayout>
 #include <QPalette>
+#include <QShowEvent>
+#include <QWindow>
 #include <cmath>
 #include <initializer_list>
 
@@ -256,22 +258,39 @@ void TZirkade::KleinerClick(QObject*) {
 
 void TZirkade::OriginalgroesseClick(QObject*) { ZoomStufeWaehlen(0); }
 
-void TZirkade::ZoomStufeWaehlen(size_t stufe) {
+bool TZirkade::PasstAufDenSchirm(size_t stufe) const {
   // Was die Fläche nicht ist: Menüleiste, Rahmen und Titelleiste; sie wachsen nicht mit.
   const QSize zuschlag = frameGeometry().size() - flaeche_->size();
-  const QRect verfuegbar = plattform::VerfuegbareFlaeche(this);
-  const QSize grundflaeche(688, 265);
-  stufe = fenster::ZielStufe(zoomstufe_, stufe, [&](size_t kandidat) {
-    return fenster::PasstAufDenSchirm(grundflaeche, fenster::kZoomstufen[kandidat], zuschlag,
-                                      verfuegbar);
-  });
+  return fenster::PasstAufDenSchirm({688, 265}, fenster::kZoomstufen[stufe], zuschlag,
+                                    plattform::VerfuegbareFlaeche(this));
+}
+
+void TZirkade::ZoomStufeWaehlen(size_t stufe) {
+  stufe = fenster::ZielStufe(zoomstufe_, stufe, [this](size_t s) { return PasstAufDenSchirm(s); });
   if (stufe == zoomstufe_) return;
   zoomstufe_ = stufe;
   const QRect vorher = frameGeometry();
   Anordnen();
   // Der neue Rahmen bleibt mit der alten Mitte auf dem Schirm, soweit er darauf passt.
+  const QRect verfuegbar = plattform::VerfuegbareFlaeche(this);
   if (isVisible() && !verfuegbar.isEmpty())
     move(plattform::LageImBereich(verfuegbar, vorher.center(), frameGeometry().size()));
+}
+
+void TZirkade::showEvent(QShowEvent* ereignis) {
+  QMainWindow::showEvent(ereignis);
+  if (schirmBeobachtet_ || windowHandle() == nullptr) return;
+  schirmBeobachtet_ = true;
+  // Auf einem kleineren Schirm die größte Stufe, die dort passt.
+  connect(windowHandle(), &QWindow::screenChanged, this, [this] {
+    plattform::AnDerGrenze([this] {
+      size_t stufe = zoomstufe_;
+      while (stufe > 0 && !PasstAufDenSchirm(stufe)) --stufe;
+      if (stufe == zoomstufe_) return;
+      zoomstufe_ = stufe;
+      Anordnen();
+    });
+  });
 }
 
 void TZirkade::Anordnen() {

@@ -76,6 +76,7 @@ class TZirkade : public QMainWindow {
   // Stellt Fläche und Komponenten auf die Stufe `stufe`; größer nur, soweit es auf den Schirm
   // passt.
   void ZoomStufeWaehlen(size_t stufe);
+  bool PasstAufDenSchirm(size_t stufe) const;
   void Anordnen();
 
   // Platz und Schrift einer Komponente in der Grundgröße.
@@ -88,4 +89,8 @@ class TZirkade : public QMainWindow {
   QFont grundschrift_;
   std::vector<Grundmass> grundmasse_;
   size_t zoomstufe_ = 0;
+  bool schirmBeobachtet_ = false;
+
+ protected:
+  void showEvent(QShowEvent* ereignis) override;
 };

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Die Stufen der Anzeige auf einem großen Schirm, auf den jede Stufe passt (CTest setzt ihn).
+// Die Stufen der Anzeige auf einem großen Schirm, auf den jede Stufe passt, und einem kleinen
+// daneben (CTest setzt beide).
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
+#include <QWindow>
 #include <cmath>
 
 #include "Ansicht.h"
@@ -225,4 +228,21 @@ TEST_F(Ansicht, DasAusgabefeldMaltVergroessertUndDieMausTrifftDasZeichen) {
     EXPECT_EQ(ausgabe->CursorPosition(), zeichen);
     EXPECT_EQ(ausgabe->PositionAm(QPoint(feld.left() + 1, feld.center().y())), zeichen);
   }
+}
+
+TEST_F(Ansicht, AufEinemKleinerenSchirmDieGroessteStufeDieDortPasst) {
+  const QList<QScreen*> schirme = QGuiApplication::screens();
+  ASSERT_EQ(schirme.size(), 2);
+  for (int i = 0; i < 5; ++i) zirkade->Groesser->trigger();
+  ASSERT_EQ(zirkade->Zoom(), 300);
+  // 1024 x 600: 125 % (860 Pixel) passt, 150 % nicht.
+  zirkade->windowHandle()->setScreen(schirme[1]);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return zirkade->Zoom() == 125; }));
+  EXPECT_EQ(zirkade->centralWidget()->size(), QSize(860, 331));
+  // Zurück auf dem großen bleibt es dabei; größer wird es nur auf Wunsch.
+  zirkade->windowHandle()->setScreen(schirme[0]);
+  QApplication::processEvents();
+  EXPECT_EQ(zirkade->Zoom(), 125);
+  zirkade->Groesser->trigger();
+  EXPECT_EQ(zirkade->Zoom(), 150);
 }
