@@ -8,8 +8,8 @@
 // Eine Stufe größer oder kleiner mit dem Ergebnis von 1 : 999983 im Fenster, bis das
 // Ausgabefeld neu gemalt ist. Der Umbruch bleibt, wie er ist; gemessen wird, was die Stufe
 // sonst kostet. Maßstab ist Referenz/999983 in RechnenBench.cpp; 1 : 7 zeigt, was davon nicht
-// am Ergebnis liegt: Qts neues Anordnen und Malen des ganzen vergrößerten Fensters (allein die
-// Rollbalken des Fusion-Stils kosten ein gutes Viertel davon).
+// am Ergebnis liegt: Qts Malen des ganzen vergrößerten Fensters (allein die beiden Rollbalken
+// des Fusion-Stils kosten fast ein Drittel davon).
 namespace {
 
 // Das Fenster mit dem Ergebnis von 1 : N, eine Stufe größer und wieder kleiner, abwechselnd.
