@@ -246,3 +246,19 @@ TEST_F(Ansicht, AufEinemKleinerenSchirmDieGroessteStufeDieDortPasst) {
   zirkade->Groesser->trigger();
   EXPECT_EQ(zirkade->Zoom(), 150);
 }
+
+TEST_F(Ansicht, MitDenZugriffstastenUeberDasMenue) {
+  zirkade->EditNenner->setFocus();
+  QTest::keyClick(zirkade.get(), Qt::Key_A, Qt::AltModifier);
+  ASSERT_EQ(QApplication::activePopupWidget(), zirkade->Ansicht);
+  QTest::keyClick(zirkade->Ansicht, Qt::Key_G);
+  EXPECT_EQ(zirkade->Zoom(), 125);
+  QTest::keyClick(zirkade.get(), Qt::Key_A, Qt::AltModifier);
+  QTest::keyClick(zirkade->Ansicht, Qt::Key_K);
+  EXPECT_EQ(zirkade->Zoom(), 100);
+  QTest::keyClick(zirkade.get(), Qt::Key_A, Qt::AltModifier);
+  QTest::keyClick(zirkade->Ansicht, Qt::Key_O);
+  EXPECT_EQ(zirkade->Zoom(), 100);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  EXPECT_EQ(zirkade->EditNenner->text(), QStringLiteral("109"));
+}

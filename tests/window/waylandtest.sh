@@ -54,6 +54,10 @@ app_id=$(grep -o 'set_app_id("[^"]*")' "$arbeit/programm.log" | head -n1 | sed '
 grep -q 'set_title("Zirkadenberechnung von Dezimalbrüchen")' "$arbeit/programm.log" ||
   fehler "kein Fenstertitel im Protokoll"
 echo "nativ unter Wayland, app_id $app_id"
+# Außer dem Protokoll (Zeilen mit "[") sagt das Programm nichts.
+sleep 0.5
+meldungen=$(grep -v '^\[' "$arbeit/programm.log" || true)
+[[ -z "$meldungen" ]] || fehler "Meldungen unter Wayland: $meldungen"
 kill "$zirkaden"
 wait "$zirkaden" 2>/dev/null || true
 zirkaden=
