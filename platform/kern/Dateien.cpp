@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Dateien.h"
 
+#include "Dateinamen.h"
+
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -198,7 +200,7 @@ Dateiergebnis AnOrtUndStelleSchreiben(const QByteArray& ziel, const QByteArray& 
 }  // namespace
 
 Dateiergebnis RegulaereDateiLesen(const QString& name, qsizetype grenze, QByteArray& daten) {
-  const QByteArray pfad = QFile::encodeName(name);
+  const QByteArray pfad = BytesDesNamens(name);
   // Erst nach dem Namen: ein Gerät wird so gar nicht geöffnet (manches tut schon dabei etwas).
   struct stat art {};
   if (pfad.isEmpty() || ::stat(pfad.constData(), &art) != 0 || !S_ISREG(art.st_mode))

@@ -18,7 +18,8 @@ enum class Dateiergebnis {
 };
 
 // Liest eine reguläre Datei (Verweise werden verfolgt) ganz nach `daten`, höchstens `grenze`
-// Bytes. Geöffnet wird ohne Blockieren und ohne Terminal; die Art prüft der offene Deskriptor.
+// Bytes; `name` mit fremden Bytes wie in Dateinamen.h. Geöffnet wird ohne Blockieren und ohne
+// Terminal; die Art prüft der offene Deskriptor.
 Dateiergebnis RegulaereDateiLesen(const QString& name, qsizetype grenze, QByteArray& daten);
 
 // Ersetzt die Datei `name` ganz durch `daten`. Gelingt es nicht, bleibt eine vorhandene Datei

@@ -59,11 +59,18 @@ std::vector<qsizetype> Umbrechen(const QString& text, const Zeichenbreiten& brei
     // Unter 2^45 Vierundsechzigsteln bleibt jede Summe genau; darüber geht es in double weiter.
     constexpr int64_t hoechstens = int64_t{1} << 45;
     while (i < ende && x64 < hoechstens && nachLeer64 < hoechstens) {
+      if (i - anfang >= kZeichenJeZeile) {
+        anfang = i;
+        x64 = 0;
+        nachLeer64 = 0;
+        nachLeer = -1;
+        anfaenge.push_back(anfang);
+      }
       if (breiten.ZiffernGleich()) {
         // Gleich breite Ziffern, die noch ganz passen, lösen keinen Umbruch aus: am Stück.
         const int64_t w = breiten.Ziffer64(u'0');
         const int64_t frei = grenze64 - x64;
-        int64_t passen = ende - i;
+        int64_t passen = std::min(ende, anfang + kZeichenJeZeile) - i;
         if (w > 0) passen = frei >= w ? std::min(passen, frei / w) : 0;
         passen =
             std::min(passen, (hoechstens - std::max(x64, nachLeer64)) / std::max<int64_t>(w, 1));
@@ -71,6 +78,7 @@ std::vector<qsizetype> Umbrechen(const QString& text, const Zeichenbreiten& brei
         nachLeer64 += passen * w;
         i += passen;
         if (i == ende) break;
+        if (i - anfang >= kZeichenJeZeile) continue;
       }
       const int64_t w = breiten.Ziffer64(zeichen[i].unicode());
       if (x64 + w > grenze64 && i > anfang) {
@@ -97,6 +105,13 @@ std::vector<qsizetype> Umbrechen(const QString& text, const Zeichenbreiten& brei
   };
 
   for (qsizetype i = 0; i < laenge;) {
+    if (i - anfang >= kZeichenJeZeile) {
+      anfang = i;
+      x = 0;
+      breiteNachLeer = 0;
+      nachLeer = -1;
+      anfaenge.push_back(anfang);
+    }
     const char16_t c = zeichen[i].unicode();
     if (ziffernlaeufe && c >= u'0' && c <= u'9' && ImRaster(x) && ImRaster(breiteNachLeer)) {
       i = ziffernlauf(i);
