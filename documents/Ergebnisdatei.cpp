@@ -8,6 +8,7 @@
 #include "Farben.h"
 #include "Laufzeitfehler.h"
 #include "RichText.h"
+#include "Umbruch.h"
 
 namespace dokumente {
 
@@ -73,6 +74,22 @@ Zahlentexte ZahlenDerErgebniszeile(const QString& zeile) {
   return {kopf.left(doppelpunkt), kopf.mid(doppelpunkt + 1)};
 }
 
+QString Kopfzeile(const plattform::Ausgabefeld& ausgabe) {
+  QString zeile = ausgabe.Zeile(0);
+  const auto& absaetze = ausgabe.Inhalt().Absaetze();
+  if (absaetze.empty()) return zeile;
+  // Eine Zeile, die erst die Zeichengrenze beendet hat (Zeichen ohne Breite), geht in der
+  // nächsten weiter, bis das "=" des Kopfs kommt oder der Absatz endet.
+  QString stueck = zeile;
+  for (int32_t i = 1; stueck.size() >= plattform::kZeichenJeZeile && !stueck.contains(u'=') &&
+                      zeile.size() < absaetze.front().text.size();
+       ++i) {
+    stueck = ausgabe.Zeile(i);
+    zeile += stueck;
+  }
+  return zeile;
+}
+
 plattform::Dateidialog Speicherdialog() {
   return plattform::Dateidialog{Dateifilter(), QStringLiteral("Zrk"), true};
 }
@@ -107,7 +124,7 @@ GeoeffnetesErgebnis ErgebnisOeffnen(const QString& name, plattform::Ausgabefeld&
   GeoeffnetesErgebnis ergebnis;
   ergebnis.caption = BeschriftungAbtrennen(absaetze);
   ausgabe.ErsetzeInhalt(std::move(absaetze));
-  ergebnis.zahlen = ZahlenDerErgebniszeile(ausgabe.Zeile(0));
+  ergebnis.zahlen = ZahlenDerErgebniszeile(Kopfzeile(ausgabe));
   return ergebnis;
 }
 
