@@ -48,7 +48,7 @@ QByteArray GanzeDateiLesen(const QString& name) {
 
 std::vector<plattform::Absatz> ErgebnisdateiLesen(const QString& name,
                                                   plattform::Farbe grundfarbe) {
-  return DokumentLesen(GanzeDateiLesen(name), grundfarbe);
+  return DokumentVerbrauchen(GanzeDateiLesen(name), grundfarbe);
 }
 
 QString BeschriftungAbtrennen(std::vector<plattform::Absatz>& absaetze) {

@@ -36,7 +36,14 @@ qsizetype ZiffernEnde(const QChar* zeichen, qsizetype i, qsizetype laenge) {
 }  // namespace
 
 std::vector<qsizetype> Umbrechen(const QString& text, const Zeichenbreiten& breiten, qreal breite) {
-  std::vector<qsizetype> anfaenge{0};
+  std::vector<qsizetype> anfaenge;
+  UmbrechenNach(text, breiten, breite, anfaenge);
+  return anfaenge;
+}
+
+void UmbrechenNach(const QString& text, const Zeichenbreiten& breiten, qreal breite,
+                   std::vector<qsizetype>& anfaenge) {
+  anfaenge.push_back(0);
   qsizetype anfang = 0;
   qreal x = 0;               // Breite der Zeile bis vor i
   qsizetype nachLeer = -1;   // erste Stelle hinter dem letzten Leerzeichen der Zeile
@@ -145,7 +152,6 @@ std::vector<qsizetype> Umbrechen(const QString& text, const Zeichenbreiten& brei
     // Der zweite Teil eines Surrogatpaars hat die Breite 0 und bricht nie um: gleich übergehen.
     i += QChar::isHighSurrogate(c) && i + 1 < laenge && zeichen[i + 1].isLowSurrogate() ? 2 : 1;
   }
-  return anfaenge;
 }
 
 }  // namespace plattform

@@ -20,5 +20,8 @@ inline constexpr qsizetype kZeichenJeZeile = 4096;
 // ganz, eine Zeile hat also höchstens ein Zeichen mehr.
 // Ergebnis: die Anfänge der Anzeigezeilen im Absatz, der erste 0, nie leer.
 std::vector<qsizetype> Umbrechen(const QString& text, const Zeichenbreiten& breiten, qreal breite);
+// Ebenso, die Anfänge an `anfaenge` angehängt (ohne eine eigene Liste je Absatz).
+void UmbrechenNach(const QString& text, const Zeichenbreiten& breiten, qreal breite,
+                   std::vector<qsizetype>& anfaenge);
 
 }  // namespace plattform
