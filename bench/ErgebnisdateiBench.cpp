@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "Befehl.h"
+#include "Ausnahmegrenze.h"
 #include "Laufzeitfehler.h"
 #include "RichText.h"
 #include "Speicherstand.h"

@@ -351,7 +351,7 @@ TEST(KlartextLesen, ZeileFuerZeileWieDerGanzeText) {
     for (int i = 0; i < laenge; ++i) {
       zufall = zufall * 1103515245u + 12345u;
       // Meist gültige Bausteine, damit auch ganze Dateien in UTF-8 vorkommen.
-      const uint32_t wahl = (zufall >> 16) % (t % 3 == 0 ? std::size(bausteine) : 5);
+      const size_t wahl = (zufall >> 16) % (t % 3 == 0 ? std::size(bausteine) : size_t{5});
       daten += bausteine[wahl];
     }
     zufall = zufall * 1103515245u + 12345u;

@@ -15,15 +15,9 @@ namespace {
 // Ein Zeichen, das sich an das vorige hängt, statt selbst Platz zu nehmen: Text daraus formt
 // die Schrift als eine Kette, und deren Aufwand wächst schneller als ihre Länge.
 bool HaengtSichAn(char32_t codepunkt) {
-  switch (QChar::category(codepunkt)) {
-    case QChar::Mark_NonSpacing:
-    case QChar::Mark_SpacingCombining:
-    case QChar::Mark_Enclosing:
-    case QChar::Other_Format:
-      return true;
-    default:
-      return false;
-  }
+  const QChar::Category art = QChar::category(codepunkt);
+  return art == QChar::Mark_NonSpacing || art == QChar::Mark_SpacingCombining ||
+         art == QChar::Mark_Enclosing || art == QChar::Other_Format;
 }
 
 QString Name(const QString& name) { return Auszug(GezeigterName(name), kZitierteNamenszeichen); }
