@@ -118,6 +118,19 @@ QByteArray MillionZeilen() {
   return daten + "Zirkadenl\xC3\xA4nge = 6\r\nZirkade von der 1-ten bis zur 6-ten Stelle";
 }
 
+// Dasselbe als RTF: jede Zeile ein \par.
+QByteArray MillionZeilenRtf() {
+  constexpr qsizetype kZeilen = static_cast<qsizetype>(dokumente::kMeisteAbsaetze);
+  const QByteArray schluss =
+      "Zirkadenl\\'e4nge = 6\\par Zirkade von der 1-ten bis zur 6-ten Stelle}";
+  const qsizetype laenge = (kGrenze - schluss.size()) / kZeilen - 6;
+  const QByteArray zeile = Ziffern(laenge) + "\\par ";
+  QByteArray daten = "{\\rtf1 1:7=0," + Ziffern(laenge - 6) + "\\par ";
+  daten.reserve(kGrenze);
+  for (qsizetype i = 1; i < kZeilen - 2; ++i) daten += zeile;
+  return daten + schluss;
+}
+
 // Reiner Text in UTF-8: eine Ergebniszeile aus Emoji (vier Bytes, im Feld ein Ersatzpaar, im RTF
 // zweimal \uN), der teuerste Weg des Schreibers.
 QByteArray Emoji() {
@@ -283,6 +296,9 @@ const bool kRegistriert = [] {
   Registrieren("64MiB_Emoji", Emoji, true);
   // Feste Wiederholungen: so läuft der Fall genau einmal, und das erste Öffnen ist das erste.
   benchmark::RegisterBenchmark("Laden_zweimal/Mio_Zeilen", LadenZweimal, MillionZeilen)
+      ->Iterations(3)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("Laden_zweimal/Mio_Zeilen_rtf", LadenZweimal, MillionZeilenRtf)
       ->Iterations(3)
       ->Unit(benchmark::kMillisecond);
   return true;
