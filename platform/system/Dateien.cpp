@@ -531,7 +531,7 @@ Dateiergebnis RegulaereDateiLesen(const QString& name, qsizetype grenze, QByteAr
 
 Ersetzungsergebnis DateiErsetzen(const QString& name, const QByteArray& daten) {
   GroessengrenzeOhneSignal();
-  QByteArray ziel = QFile::encodeName(name);
+  QByteArray ziel = BytesDesNamens(name);
   if (!NameZulaessig(ziel)) return Ergebnis(Dateiergebnis::NichtErstellbar);
 
   struct stat alt {};
