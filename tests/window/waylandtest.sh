@@ -19,10 +19,8 @@ compgen -G "$qt_module/platforms/libqwayland*" >/dev/null ||
 compositoren=()
 trap 'for pid in "${compositoren[@]}"; do kill "$pid" 2>/dev/null || true; done; aufraeumen' EXIT
 
-export XDG_RUNTIME_DIR=$arbeit/laufzeit
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-export HOME=$arbeit/heim XDG_CONFIG_HOME=$arbeit/heim/.config
-mkdir -p "$XDG_CONFIG_HOME"
+# HOME, XDG_CONFIG_HOME und XDG_RUNTIME_DIR (dort die Sockets der Compositoren) legt
+# xvfb-hilfe.sh in $arbeit an.
 
 # compositor_starten NAME BACKEND: startet Weston mit dem Socket NAME und wartet auf ihn.
 compositor_starten() {

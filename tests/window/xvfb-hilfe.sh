@@ -11,6 +11,12 @@ aufraeumen() {
   for pid in "$zirkaden" "$bus" "$xserver"; do
     [[ -n "$pid" ]] && kill "$pid" 2>/dev/null || true
   done
+  # Erst wenn die beendeten Prozesse fort sind, schreibt keiner mehr in $arbeit (etwa Mesa in
+  # seinen Zwischenspeicher); höchstens 5 s.
+  for _ in $(seq 50); do
+    [[ -z $(jobs -pr) ]] && break
+    sleep 0.1
+  done
   rm -rf "$arbeit"
 }
 trap aufraeumen EXIT
@@ -23,6 +29,8 @@ fehler() {
 # eigener_bus=1); ohne Adresse startete libdbus über dbus-launch einen, der weiterliefe.
 export HOME=$arbeit/home XDG_CONFIG_HOME=$arbeit/home/.config XDG_DATA_HOME=$arbeit/home/.local/share
 export XDG_CACHE_HOME=$arbeit/home/.cache XDG_RUNTIME_DIR=$arbeit/laufzeit
+# Testprogramme, die ein Skript startet, behalten diese Ordner (tests/hilfen/TestMain.cpp).
+export ZIRKADEN_TESTORDNER=$arbeit
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 [[ ${eigener_bus:-} == 1 ]] || export DBUS_SESSION_BUS_ADDRESS=unix:path=$arbeit/kein-bus
