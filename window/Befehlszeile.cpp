@@ -12,6 +12,7 @@
 #include "AusgabeInhalt.h"
 #include "Befehl.h"
 #include "Rechne.h"
+#include "Rueckweg.h"
 
 namespace fenster {
 
@@ -34,15 +35,15 @@ Aufruf MitText(Aufrufart art, const QString& text) {
   return aufruf;
 }
 
-// Eine negative Zahl hinter --rechne ist ein Feldtext und keine Option; der Parser hielte sie
-// für eine. Ein "--" davor macht sie und alles Weitere zu Argumenten.
+// Eine negative Zahl hinter --rechne oder --bruch ist ein Feldtext und keine Option; der Parser
+// hielte sie für eine. Ein "--" davor macht sie und alles Weitere zu Argumenten.
 QStringList NegativeZahlenAlsArgumente(QStringList argumente) {
   static const QRegularExpression negativeZahl(QStringLiteral("^-[0-9]"));
   bool hinterRechne = false;
   for (qsizetype i = 1; i < argumente.size(); ++i) {
     const QString& argument = argumente[i];
     if (argument == kEndeDerOptionen) break;
-    if (argument == QStringLiteral("--rechne")) {
+    if (argument == QStringLiteral("--rechne") || argument == QStringLiteral("--bruch")) {
       hinterRechne = true;
     } else if (hinterRechne && negativeZahl.match(argument).hasMatch()) {
       argumente.insert(i, kEndeDerOptionen);
@@ -115,10 +116,27 @@ Rechenausgabe OhneFensterRechnen(const QString& zaehlertext, const QString& nenn
   return ausgabe;
 }
 
+Rechenausgabe OhneFensterInBruch(const QString& dezimalzahl) {
+  Rechenausgabe ausgabe;
+  const ueben::Rueckwegergebnis ergebnis = ueben::InBruch(dezimalzahl);
+  if (!ergebnis.rueckweg) {
+    ausgabe.fehlerausgabe = ergebnis.fehler.toUtf8() + '\n';
+    ausgabe.rueckgabewert = 1;
+    return ausgabe;
+  }
+  const ueben::Rueckweg& weg = *ergebnis.rueckweg;
+  QString text = weg.bruch.Text() + u'\n';
+  for (const ueben::Umformung& schritt : weg.schritte) text += schritt.text + u'\n';
+  if (!weg.neunerSatz.isEmpty()) text += weg.neunerSatz + u'\n';
+  ausgabe.standardausgabe = text.toUtf8();
+  return ausgabe;
+}
+
 QString Hilfetext() {
   return QStringLiteral(
       "Aufruf: zirkaden [DATEI]\n"
       "        zirkaden --rechne ZÄHLER NENNER\n"
+      "        zirkaden --bruch DEZIMALZAHL\n"
       "        zirkaden -h | --help\n"
       "        zirkaden -v | --version\n"
       "\n"
@@ -134,12 +152,19 @@ QString Hilfetext() {
       "                          der Beschriftung aus, so wie Speichern sie schreibt;\n"
       "                          geht das nicht, steht die Meldung auf der\n"
       "                          Standardfehlerausgabe\n"
+      "  --bruch DEZIMALZAHL     verwandelt eine Dezimalzahl wie 0,1(6), 0,1_6, 12,3(45)\n"
+      "                          oder 3,25 (Punkt statt Komma geht auch) in den\n"
+      "                          gekürzten Bruch, etwa 1:6, und gibt die Schritte der\n"
+      "                          Rechnung aus; geht das nicht, steht der Grund auf der\n"
+      "                          Standardfehlerausgabe\n"
       "  -h, --help              zeigt diese Hilfe\n"
       "  -v, --version           zeigt Name und Version\n"
       "\n"
       "Ein Argument, das mit „-“ beginnt und keine negative Zahl ist, steht hinter „--“.\n"
+      "Eine Dezimalzahl mit Klammern steht für die Shell in Anführungszeichen: '0,1(6)'.\n"
       "\n"
-      "Rückgabewert: 0 gelungen, 1 --rechne konnte nicht rechnen, 2 falscher Aufruf.\n");
+      "Rückgabewert: 0 gelungen, 1 --rechne konnte nicht rechnen oder --bruch die Zahl\n"
+      "nicht lesen, 2 falscher Aufruf.\n");
 }
 
 QString Versionstext() { return QStringLiteral("Zirkaden " ZIRKADEN_VERSION "\n"); }
@@ -155,20 +180,31 @@ Aufruf AufrufDeuten(const QStringList& argumente) {
   const QCommandLineOption hilfe(QStringList{QStringLiteral("h"), QStringLiteral("help")});
   const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
   const QCommandLineOption rechne(QStringLiteral("rechne"));
+  const QCommandLineOption bruch(QStringLiteral("bruch"));
   QCommandLineParser parser;
-  parser.addOptions({hilfe, version, rechne});
+  parser.addOptions({hilfe, version, rechne, bruch});
 
   // Ohne Programmnamen gäbe es nichts zu deuten; der Parser überspringt das erste Argument.
   const QStringList vorbereitet =
       NegativeZahlenAlsArgumente(argumente.isEmpty() ? QStringList{QString()} : argumente);
   if (!parser.parse(vorbereitet))
-    return Fehler(ParserfehlerAufDeutsch(parser, vorbereitet,
-                                         hilfe.names() + version.names() + rechne.names()));
+    return Fehler(ParserfehlerAufDeutsch(
+        parser, vorbereitet, hilfe.names() + version.names() + rechne.names() + bruch.names()));
 
   if (parser.isSet(hilfe)) return MitText(Aufrufart::Hilfe, Hilfetext());
   if (parser.isSet(version)) return MitText(Aufrufart::Version, Versionstext());
 
   const QStringList positionale = parser.positionalArguments();
+  if (parser.isSet(rechne) && parser.isSet(bruch))
+    return Fehler(QStringLiteral("--rechne und --bruch gehen nicht zusammen"));
+  if (parser.isSet(bruch)) {
+    if (positionale.size() != 1)
+      return Fehler(QStringLiteral("--bruch braucht genau ein Argument, die DEZIMALZAHL"));
+    Aufruf aufruf;
+    aufruf.art = Aufrufart::Bruch;
+    aufruf.dezimalzahl = positionale[0];
+    return aufruf;
+  }
   if (parser.isSet(rechne)) {
     if (positionale.size() != 2)
       return Fehler(QStringLiteral("--rechne braucht genau zwei Argumente, ZÄHLER und NENNER"));

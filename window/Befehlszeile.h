@@ -16,6 +16,7 @@ enum class Aufrufart {
   Hilfe,    // Text auf die Standardausgabe, Rückgabewert 0
   Version,  // Text auf die Standardausgabe, Rückgabewert 0
   Rechnen,  // ohne Fenster rechnen
+  Bruch,    // eine Dezimalzahl ohne Fenster in einen Bruch verwandeln
   Fehler,   // Text auf die Standardfehlerausgabe, Rückgabewert 2
 };
 
@@ -26,6 +27,8 @@ struct Aufruf {
   // Rechnen: die Texte der beiden Felder, wie sie auf der Befehlszeile stehen.
   QString zaehler;
   QString nenner;
+  // Bruch: die Dezimalzahl, wie sie auf der Befehlszeile steht.
+  QString dezimalzahl;
   // Hilfe und Version: für die Standardausgabe; Fehler: für die Standardfehlerausgabe. Jede
   // Zeile endet mit einem Zeilenvorschub.
   QString text;
@@ -52,6 +55,11 @@ struct Rechenausgabe {
 // auf der Standardfehlerausgabe, was das Fenster in einem Meldungsfenster zeigte
 // (Rückgabewert 1).
 Rechenausgabe OhneFensterRechnen(const QString& zaehlertext, const QString& nennertext);
+
+// Verwandelt die Dezimalzahl wie "Dezimalzahl in Bruch": der gekürzte Bruch ("1:6") und die
+// Schritte auf der Standardausgabe (Rückgabewert 0), oder der Satz, was an der Zahl nicht
+// stimmt, auf der Standardfehlerausgabe (Rückgabewert 1).
+Rechenausgabe OhneFensterInBruch(const QString& dezimalzahl);
 
 QString Hilfetext();
 QString Versionstext();

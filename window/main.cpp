@@ -51,9 +51,12 @@ int main(int argc, char** argv) {
     case fenster::Aufrufart::Fehler:
       Schreiben(stderr, aufruf.text.toUtf8());
       return fenster::kFalscherAufruf;
-    case fenster::Aufrufart::Rechnen: {
+    case fenster::Aufrufart::Rechnen:
+    case fenster::Aufrufart::Bruch: {
       const fenster::Rechenausgabe ausgabe =
-          fenster::OhneFensterRechnen(aufruf.zaehler, aufruf.nenner);
+          aufruf.art == fenster::Aufrufart::Bruch
+              ? fenster::OhneFensterInBruch(aufruf.dezimalzahl)
+              : fenster::OhneFensterRechnen(aufruf.zaehler, aufruf.nenner);
       if (!Schreiben(stdout, ausgabe.standardausgabe)) {
         Schreiben(stderr,
                   QByteArrayLiteral("zirkaden: die Standardausgabe lässt sich nicht schreiben\n"));

@@ -45,6 +45,7 @@ struct Deutungsfall {
   std::optional<QString> datei = std::nullopt;
   QString zaehler = {};
   QString nenner = {};
+  QString dezimalzahl = {};
 };
 
 void PrintTo(const Deutungsfall& fall, std::ostream* aus) { *aus << fall.name; }
@@ -60,6 +61,7 @@ TEST_P(Deutung, EntscheidetWasGeschieht) {
   EXPECT_EQ(aufruf.datei, fall.datei);
   EXPECT_EQ(aufruf.zaehler, fall.zaehler);
   EXPECT_EQ(aufruf.nenner, fall.nenner);
+  EXPECT_EQ(aufruf.dezimalzahl, fall.dezimalzahl);
 }
 
 const QString kHilfe = fenster::Hilfetext();
@@ -166,6 +168,34 @@ INSTANTIATE_TEST_SUITE_P(
                      {U("--rechne"), U("-abc"), U("7")},
                      Aufrufart::Fehler,
                      Falsch("unbekannte Option „-a“")},
+        Deutungsfall{"Bruch",
+                     {U("--bruch"), U("0,1(6)")},
+                     Aufrufart::Bruch,
+                     {},
+                     std::nullopt,
+                     {},
+                     {},
+                     U("0,1(6)")},
+        Deutungsfall{"BruchNegativ",
+                     {U("--bruch"), U("-0,(3)")},
+                     Aufrufart::Bruch,
+                     {},
+                     std::nullopt,
+                     {},
+                     {},
+                     U("-0,(3)")},
+        Deutungsfall{"BruchOhneArgument",
+                     {U("--bruch")},
+                     Aufrufart::Fehler,
+                     Falsch("--bruch braucht genau ein Argument, die DEZIMALZAHL")},
+        Deutungsfall{"BruchMitZweiArgumenten",
+                     {U("--bruch"), U("0,5"), U("0,25")},
+                     Aufrufart::Fehler,
+                     Falsch("--bruch braucht genau ein Argument, die DEZIMALZAHL")},
+        Deutungsfall{"BruchUndRechne",
+                     {U("--bruch"), U("0,5"), U("--rechne")},
+                     Aufrufart::Fehler,
+                     Falsch("--rechne und --bruch gehen nicht zusammen")},
         Deutungsfall{"NegativeZahlOhneRechneIstOption",
                      {U("-1")},
                      Aufrufart::Fehler,
@@ -251,6 +281,41 @@ INSTANTIATE_TEST_SUITE_P(
                      {U("--rechne"), U("1"), U("2"), U("3")},
                      {},
                      kZweiArgumente,
+                     2},
+        Programmfall{"BruchMitVorperiode",
+                     {U("--bruch"), U("0,1(6)")},
+                     U("1:6\nx = 0,1(6)\n10 · x = 1,(6)\n100 · x = 16,(6)\n"
+                       "subtrahieren: 90 · x = 15\nx = 15 : 90 = 1 : 6 (gekürzt mit 15)\n"),
+                     {},
+                     0},
+        Programmfall{"BruchNegativMitPunkt",
+                     {U("--bruch"), U("-0.(3)")},
+                     U("-1:3\nx = -0,(3)\n10 · x = -3,(3)\nsubtrahieren: 9 · x = -3\n"
+                       "x = -3 : 9 = -1 : 3 (gekürzt mit 3)\n"),
+                     {},
+                     0},
+        Programmfall{"BruchNullKommaPeriodeNeun",
+                     {U("--bruch"), U("0_9")},
+                     {},
+                     U("Vor der Periode fehlt das Komma: etwa 0,(3) statt (3).\n"),
+                     1},
+        Programmfall{"BruchNeunen",
+                     {U("--bruch"), U("0,_9")},
+                     U("1:1\nx = 0,(9)\n10 · x = 9,(9)\nsubtrahieren: 9 · x = 9\n"
+                       "x = 9 : 9 = 1 : 1 (gekürzt mit 9)\n0,(9) = 1, denn der Abstand zwischen "
+                       "beiden ist kleiner als 0,1, als 0,01, als 0,001 und als jede noch so "
+                       "kleine positive Zahl, also 0.\n"),
+                     {},
+                     0},
+        Programmfall{"BruchUnlesbar",
+                     {U("--bruch"), U("0,1()")},
+                     {},
+                     U("Die Periode ist leer: in ihr steht mindestens eine Ziffer.\n"),
+                     1},
+        Programmfall{"BruchOhneArgument",
+                     {U("--bruch")},
+                     {},
+                     Falsch("--bruch braucht genau ein Argument, die DEZIMALZAHL"),
                      2}),
     [](const ::testing::TestParamInfo<Programmfall>& info) { return info.param.name; });
 
