@@ -4,12 +4,13 @@
 #include <QString>
 #include <cstdint>
 
-// Die einzige Stelle, an der Üben die 128-Bit-Ganzzahl des Compilers benutzt (eine Erweiterung
-// von GCC und Clang, kein Standard-C++). 10^36 < 2^128: jede Eingabe bis 36 Ziffern passt samt
-// Zwischenergebnissen. Alles andere rechnet mit Ganz128 und den Funktionen hier.
+#include "Arithmetik.h"
+
+// Rechnen mit der 128-Bit-Ganzzahl, die Arithmetik.h als einzige Stelle des Programms benennt.
+// 10^36 < 2^128: jede Eingabe bis 36 Ziffern passt samt Zwischenergebnissen.
 namespace ueben {
 
-__extension__ typedef unsigned __int128 Ganz128;
+using plattform::Ganz128;
 
 // Höchstens so viele Ziffern rechnet der Rückweg genau.
 inline constexpr int kHoechstensZiffern = 36;

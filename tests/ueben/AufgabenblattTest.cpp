@@ -264,7 +264,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {U("1 : 3"), U("2 : 3")},
                   "Nur 2 Brüche passen zu diesen Einstellungen; das Blatt hat darum 2 Aufgaben "
                   "statt 5."}),
-    [](const ::testing::TestParamInfo<Blattfall>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<Blattfall>& fall) { return fall.param.name; });
 
 TEST(Aufgabenblatt, GezaehltWieEinzelnGezaehlt) {
   // Der Weg über das Zählen, gegen das Abzählen jedes Bruchs; jede Einstellung trifft das Würfeln

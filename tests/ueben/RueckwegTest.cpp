@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
              U("x = 12345678901234567877777777887777778 : "
                "99999999999999999900000000000000000 = 6172839450617283938888888943888889 : "
                "49999999999999999950000000000000000 (gekürzt mit 2)")}}),
-    [](const ::testing::TestParamInfo<Rueckwegfall>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<Rueckwegfall>& fall) { return fall.param.name; });
 
 // --- Was nicht geht: je ein Satz
 // ------------------------------------------------------------------
@@ -235,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
         Fehlerfall{"FuehrendeNullenZaehlen", "0000000000000000000000000000000000000",
                    "Die Zahl hat 37 Ziffern, das sind zu viele Ziffern: genau rechnen lassen sich "
                    "höchstens 36."}),
-    [](const ::testing::TestParamInfo<Fehlerfall>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<Fehlerfall>& fall) { return fall.param.name; });
 
 // --- Hin und zurück: 1 : n, wie Rechne es schreibt, ergibt wieder 1 : n
 // ---------------------------
