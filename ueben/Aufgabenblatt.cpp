@@ -6,7 +6,7 @@
 #include <set>
 #include <utility>
 
-#include "Zahlentheorie.h"
+#include "Periodentafel.h"
 #include "Zufall.h"
 
 namespace ueben {

@@ -9,7 +9,7 @@
 #include "Arithmetik.h"
 #include "Aufgabenblatt.h"
 #include "Langdivision.h"
-#include "Zahlentheorie.h"
+#include "Periodentafel.h"
 #include "Zufall.h"
 
 using namespace ueben;
