@@ -26,6 +26,8 @@ function(schicht_von pfad ergebnis)
     set(s computation)
   elseif(pfad MATCHES "^(tests/)?documents/")
     set(s documents)
+  elseif(pfad MATCHES "^(tests/)?rechenweg/")
+    set(s rechenweg)
   elseif(pfad MATCHES "^(tests/)?ueben/")
     set(s ueben)
   elseif(pfad MATCHES "^(tests/)?window/" OR pfad MATCHES "^bench/")
@@ -37,13 +39,14 @@ function(schicht_von pfad ergebnis)
 endfunction()
 
 # Was jede Schicht einbinden darf: die Plattform unten in zwei Teilen, Rechnen und Dokumente
-# ohne Widgets darüber, das Fenster oben. Die Testhilfen stehen auf dem Kern.
+# ohne Widgets darüber, daneben der Rechenweg über dem Rechnen, das Fenster oben. Die Testhilfen stehen auf dem Kern.
 set(darf_kern kern)
 set(darf_oberflaeche kern oberflaeche)
 set(darf_computation kern computation)
 set(darf_documents kern computation documents)
-set(darf_ueben kern computation ueben)
-set(darf_window kern oberflaeche computation documents ueben window hilfen)
+set(darf_rechenweg kern computation rechenweg)
+set(darf_ueben kern computation rechenweg ueben)
+set(darf_window kern oberflaeche computation documents rechenweg ueben window hilfen)
 set(darf_hilfen kern hilfen)
 set(darf_platform platform)
 
@@ -51,6 +54,7 @@ file(GLOB_RECURSE quellen RELATIVE "${WURZEL}"
      "${WURZEL}/platform/*.h" "${WURZEL}/platform/*.cpp"
      "${WURZEL}/computation/*.h" "${WURZEL}/computation/*.cpp"
      "${WURZEL}/documents/*.h" "${WURZEL}/documents/*.cpp"
+     "${WURZEL}/rechenweg/*.h" "${WURZEL}/rechenweg/*.cpp"
      "${WURZEL}/ueben/*.h" "${WURZEL}/ueben/*.cpp"
      "${WURZEL}/window/*.h" "${WURZEL}/window/*.cpp"
      "${WURZEL}/tests/*.h" "${WURZEL}/tests/*.cpp"
@@ -78,7 +82,7 @@ foreach(pfad IN LISTS quellen)
     continue()
   endif()
   # Über der Plattform nur C++ und Qt: was nur POSIX oder CUPS bietet, steht in platform/.
-  if(pfad MATCHES "^(computation|documents|ueben|window)/")
+  if(pfad MATCHES "^(computation|documents|rechenweg|ueben|window)/")
     file(STRINGS "${WURZEL}/${pfad}" systemkoepfe REGEX "^[ \t]*#[ \t]*include[ \t]*<")
     foreach(zeile IN LISTS systemkoepfe)
       string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*<([^>]+)>.*" "\\1" kopf "${zeile}")
