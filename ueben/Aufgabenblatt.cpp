@@ -6,16 +6,13 @@
 #include <set>
 #include <utility>
 
+#include "Division.h"
 #include "Periodentafel.h"
 #include "Zufall.h"
 
 namespace ueben {
 
 namespace {
-
-QString Ziffern(uint32_t anzahl) {
-  return anzahl == 1 ? QStringLiteral("1 Ziffer") : QStringLiteral("%1 Ziffern").arg(anzahl);
-}
 
 bool ArtGewuenscht(const Blatteinstellungen& e, Bruchart art) {
   switch (art) {
@@ -175,17 +172,7 @@ QString Aufgabe::Antworttext() const {
 }
 
 QString Aufgabe::Arttext() const {
-  switch (art) {
-    case Bruchart::Abbrechend:
-      return vorperiode == 1 ? QStringLiteral("abbrechend, 1 Nachkommastelle")
-                             : QStringLiteral("abbrechend, %1 Nachkommastellen").arg(vorperiode);
-    case Bruchart::ReinPeriodisch:
-      return QStringLiteral("rein-periodisch, Periodenlänge %1").arg(periode);
-    case Bruchart::GemischtPeriodisch:
-      return QStringLiteral("gemischt-periodisch: Vorperiode %1, Periode %2")
-          .arg(Ziffern(vorperiode), Ziffern(periode));
-  }
-  return {};
+  return rechenweg::Artangabe(rechenweg::Division(zaehler, nenner));
 }
 
 Aufgabe AufgabeZu(uint32_t zaehler, uint32_t nenner) {
