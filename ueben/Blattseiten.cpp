@@ -72,15 +72,17 @@ double Loesungshoehe(const Aufgabe& aufgabe) {
   return std::max(links, rechts) + kLoesungsabstand;
 }
 
-// Eine Zeile fester Spalten mit dem Strich über den Spalten `balken`.
-void ZeileMitStrich(QPainter& maler, QPointF grundlinie, const QString& text,
-                    const rechenweg::Spanne& balken, const rechenweg::Spanne& strich) {
+}  // namespace
+
+void ZeileMitStrichMalen(QPainter& maler, QPointF grundlinie, const QString& text,
+                         const rechenweg::Spanne& balken, const rechenweg::Spanne& strich) {
   const QFontMetricsF mass(maler.font(), maler.device());
   maler.drawText(grundlinie, text);
   const auto x = [&](int64_t spalte) {
     return grundlinie.x() + mass.horizontalAdvance(text.left(static_cast<qsizetype>(spalte)));
   };
-  const double dicke = std::max(2.0, maler.font().pixelSize() * 0.07);
+  const double groesse = maler.font().pixelSize() > 0 ? maler.font().pixelSize() : mass.height();
+  const double dicke = std::max(1.0, groesse * 0.07);
   if (!balken.Leer()) {
     const double y = grundlinie.y() - mass.capHeight() - dicke * 2;
     maler.fillRect(QRectF(x(balken.von), y - dicke, x(balken.bis) - x(balken.von), dicke),
@@ -92,6 +94,13 @@ void ZeileMitStrich(QPainter& maler, QPointF grundlinie, const QString& text,
     maler.fillRect(QRectF(x(strich.von), y - dicke / 2, x(strich.bis) - x(strich.von), dicke),
                    Qt::black);
   }
+}
+
+namespace {
+
+void ZeileMitStrich(QPainter& maler, QPointF grundlinie, const QString& text,
+                    const rechenweg::Spanne& balken, const rechenweg::Spanne& strich) {
+  ZeileMitStrichMalen(maler, grundlinie, text, balken, strich);
 }
 
 void KopfMalen(QPainter& maler, const Aufgabenblatt& blatt, const Blattsatz& satz,

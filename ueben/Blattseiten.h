@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Aufgabenblatt.h"
+#include "Schreibweise.h"
 
 // Das Aufgabenblatt und das Lösungsblatt als Seiten. Gesetzt wird in Zehntelmillimetern mit
 // festen Zeilenhöhen, so hängt die Zahl der Seiten nicht von der Schrift ab; gemalt wird jede
@@ -44,6 +45,11 @@ void BlattseiteMalen(QPainter& maler, const QRectF& ziel, const Aufgabenblatt& b
 
 // Die Fußzeile einer Seite: "Aufgaben – Seite 1 von 3", "Lösungen – Seite 2 von 2".
 QString Fusszeile(const Blattsatz& satz, int seite);
+
+// Eine Zeile in der Schrift des Malers mit dem Strich über den Spalten `balken` (über den
+// Ziffern der Periode, nie über dem Komma) und einer Linie auf der Grundlinie unter `linie`.
+void ZeileMitStrichMalen(QPainter& maler, QPointF grundlinie, const QString& text,
+                         const rechenweg::Spanne& balken, const rechenweg::Spanne& linie = {});
 
 // Beide Blätter als ein PDF auf A4 mit 10 mm Rand; leer, wenn Qt es nicht malen konnte.
 QByteArray BlattAlsPdf(const Aufgabenblatt& blatt);

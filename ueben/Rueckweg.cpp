@@ -96,6 +96,24 @@ QString Bruch128::Text() const {
   return MitVorzeichen(negativ, Dezimaltext(zaehler) + u':' + Dezimaltext(nenner));
 }
 
+Strichzeile MitStrich(const Umformung& schritt) {
+  if (!schritt.zahl) return {schritt.text, {}};
+  const Dezimalzahl& zahl = *schritt.zahl;
+  QString text = schritt.links + QStringLiteral(" = ") + MitVorzeichen(zahl.negativ, zahl.ganz);
+  if (zahl.vorperiode.isEmpty() && zahl.periode.isEmpty()) return {text, {}};
+  text += u',' + zahl.vorperiode;
+  const auto von = static_cast<int64_t>(text.size());
+  text += zahl.periode;
+  return {text, {von, static_cast<int64_t>(text.size())}};
+}
+
+QString Vorlesetext(const Umformung& schritt) {
+  if (!schritt.zahl || schritt.zahl->periode.isEmpty()) return schritt.text;
+  const Dezimalzahl& zahl = *schritt.zahl;
+  return schritt.links + QStringLiteral(" = ") + MitVorzeichen(zahl.negativ, zahl.ganz) + u',' +
+         zahl.vorperiode + QStringLiteral(" Periode ") + zahl.periode;
+}
+
 std::optional<QString> DezimalzahlLesen(const QString& eingabe, Dezimalzahl& zahl) {
   const QString text = eingabe.trimmed();
   if (text.isEmpty())

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Ganzzahl128.h"
+#include "Schreibweise.h"
 
 // Der Rückweg von einer periodischen Dezimalzahl zum Bruch, wie er im Heft steht:
 // x = 0,1(6); 10 · x = 1,(6); 100 · x = 16,(6); subtrahieren: 90 · x = 15; x = 15 : 90 = 1 : 6.
@@ -58,6 +59,17 @@ struct Rueckwegergebnis {
 // Liest 0,1(6), 0,1_6, 0,(3), 12,3(45), 3,25, mit Vorzeichen, Punkt statt Komma, Leerraum
 // außen. Gibt bei allem anderen einen Satz zurück, der sagt, was nicht stimmt; zahl bleibt dann.
 std::optional<QString> DezimalzahlLesen(const QString& text, Dezimalzahl& zahl);
+
+// Eine Zeile der Rechnung, wie sie mit dem Strich gemalt wird: ohne Klammern, mit den Spalten
+// der Periodenziffern; ohne Zahl ohne Strich.
+struct Strichzeile {
+  QString text;
+  rechenweg::Spanne balken;
+};
+Strichzeile MitStrich(const Umformung& schritt);
+
+// Die Zeile zum Vorlesen: "10 · x = 1,(6)" wird "10 · x = 1, Periode 6".
+QString Vorlesetext(const Umformung& schritt);
 
 // Lesen und den Bruch samt Schritten finden.
 Rueckwegergebnis InBruch(const QString& text);

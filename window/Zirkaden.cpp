@@ -118,6 +118,9 @@ TZirkade::TZirkade(QWidget* eltern) : QMainWindow(eltern) {
   Beenden = Datei->addAction(QStringLiteral("&Beenden"));
   Rechne = MainMenu1->addAction(QStringLiteral("&Rechne"));
   Drucken = MainMenu1->addAction(QStringLiteral("&Drucken"));
+  Extras = MainMenu1->addMenu(QStringLiteral("&Extras"));
+  Aufgabenblatt = Extras->addAction(QStringLiteral("&Aufgabenblatt …"));
+  DezimalInBruch = Extras->addAction(QStringLiteral("Dezimalzahl in &Bruch …"));
   new fenster::EindeutigeZugriffstasten(MainMenu1);
   new fenster::LeistenbefehleMitTastatur(MainMenu1);
 
@@ -126,6 +129,8 @@ TZirkade::TZirkade(QWidget* eltern) : QMainWindow(eltern) {
   BefehlVerbinden(Beenden, &TZirkade::BeendenClick);
   BefehlVerbinden(Rechne, &TZirkade::RechneClick);
   BefehlVerbinden(Drucken, &TZirkade::DruckenClick);
+  BefehlVerbinden(Aufgabenblatt, &TZirkade::AufgabenblattClick);
+  BefehlVerbinden(DezimalInBruch, &TZirkade::DezimalInBruchClick);
 
   // Die Fensterfläche bestimmt die Größe; der Benutzer kann sie nicht ändern.
   layout()->setSizeConstraint(QLayout::SetFixedSize);

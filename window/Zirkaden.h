@@ -44,6 +44,9 @@ class TZirkade : public QMainWindow {
   QAction* Beenden;
   QAction* Rechne;
   QAction* Drucken;
+  QMenu* Extras;
+  QAction* Aufgabenblatt;
+  QAction* DezimalInBruch;
 
   // Befehle; Sender ist der gewählte Menüpunkt.
   void RechneClick(QObject* Sender);
@@ -51,6 +54,9 @@ class TZirkade : public QMainWindow {
   void SpeichernClick(QObject* Sender);
   void DruckenClick(QObject* Sender);
   void BeendenClick(QObject* Sender);
+  // Extras (Uebendialoge.cpp): ändern das Fenster nur mit "Im Hauptfenster rechnen".
+  void AufgabenblattClick(QObject* Sender);
+  void DezimalInBruchClick(QObject* Sender);
   // Was Öffnen nach der Wahl im Dialog tut; Laufzeitfehler gehen an den Aufrufer.
   void DateiLaden(const QString& datei);
   // Öffnet die Datei der Befehlszeile wie Öffnen; ein Fehler erscheint im Fehlerfenster, und

@@ -411,7 +411,10 @@ TEST_F(Fenster, FilterPrueftJedesZeichen) {
 
 TEST_F(Fenster, MenueWieBeschrieben) {
   const QList<QAction*> leiste = zirkade->MainMenu1->actions();
-  ASSERT_EQ(leiste.size(), 3);
+  // Die Punkte der Leiste zuerst, in ihrer Reihenfolge; Extras steht am Ende.
+  ASSERT_GE(leiste.size(), 4);
+  EXPECT_EQ(leiste.back(), zirkade->Extras->menuAction());
+  EXPECT_EQ(leiste.back()->text(), QStringLiteral("&Extras"));
   EXPECT_EQ(zirkade->menuBar(), zirkade->MainMenu1);
   EXPECT_EQ(leiste[0], zirkade->Datei->menuAction());
   EXPECT_EQ(leiste[0]->text(), QStringLiteral("&Datei"));
