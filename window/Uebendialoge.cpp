@@ -10,7 +10,7 @@
 #include <QRandomGenerator>
 #include <QVBoxLayout>
 
-#include "Befehl.h"
+#include "Ausnahmegrenze.h"
 #include "Blattseiten.h"
 #include "Dateien.h"
 #include "Laufzeitfehler.h"
@@ -356,7 +356,7 @@ void TAufgabenblattdialog::NeuWuerfelnClick() {
 void TAufgabenblattdialog::AlsPdfClick() {
   if (blatt_.aufgaben.empty()) return;
   plattform::Dateidialog dialog;
-  dialog.filter = QStringLiteral("PDF-Dateien (*.pdf)|*.pdf");
+  dialog.dateityp = {QStringLiteral("PDF-Dateien"), {QStringLiteral("*.pdf")}};
   dialog.standardEndung = QStringLiteral("pdf");
   dialog.vorUeberschreibenFragen = true;
   const std::optional<QString> datei = plattform::AktuelleOberflaeche().DateiZumSpeichern(dialog);

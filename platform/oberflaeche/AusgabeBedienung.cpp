@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Ausgabe.h"
 #include "AusgabeZugang.h"
-#include "Befehl.h"
+#include "Ausnahmegrenze.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 
 #include "Aufzeichnungsdrucker.h"
-#include "Befehl.h"
+#include "Ausnahmegrenze.h"
 #include "Fenstertest.h"
 #include "Zirkaden.h"
 

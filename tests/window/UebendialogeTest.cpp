@@ -195,7 +195,8 @@ TEST_F(Extras, AufgabenblattMitDerTastaturNeuWuerfelnUndAlsPdf) {
   EXPECT_EQ(erste.size(), 12);
   EXPECT_NE(gewuerfelt, erste);
   ASSERT_EQ(oberflaeche.dateidialoge.size(), 2u);
-  EXPECT_EQ(oberflaeche.dateidialoge[1].filter, U("PDF-Dateien (*.pdf)|*.pdf"));
+  EXPECT_EQ(oberflaeche.dateidialoge[1].dateityp,
+            (plattform::Dateityp{U("PDF-Dateien"), {U("*.pdf")}}));
   EXPECT_TRUE(oberflaeche.dateidialoge[1].vorUeberschreibenFragen);
   QFile pdf(datei);
   ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
