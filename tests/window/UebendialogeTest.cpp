@@ -4,8 +4,10 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFile>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 
 #include "Fenstertest.h"
 #include "Modalfenster.h"
@@ -28,6 +30,18 @@ QString Vorgelesen(QObject* objekt, QAccessible::Text art) {
 
 using Extras = Programmfenstertest;
 
+// Bedient den Dialog, sobald er offen und aktiv ist. Was der Test darin auch tat oder wo er
+// abbrach: danach ist der Dialog zu, damit exec() nie auf einen Menschen wartet.
+template <typename T>
+void Bedienen(std::function<void(T*)> tun) {
+  Sobald<T>([tun](T* dialog) {
+    const QPointer<T> offen(dialog);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+    tun(dialog);
+    if (offen && offen->isVisible()) offen->reject();
+  });
+}
+
 // Alt und der Buchstabe. Ein Knopf löst erst aus, wenn er sichtbar losgelassen ist (nach gut
 // 100 ms); so lange wird gewartet.
 void ZugriffstasteDruecken(QWidget* fenster, Qt::Key taste) {
@@ -49,7 +63,7 @@ TEST_F(Extras, MenueMitBeidenPunkten) {
 TEST_F(Extras, DezimalzahlInBruchMitDerTastaturBisInsHauptfenster) {
   QString bruch;
   QString rechnung;
-  Sobald<TBruchdialog>([&](TBruchdialog* dialog) {
+  Bedienen<TBruchdialog>([&](TBruchdialog* dialog) {
     EXPECT_EQ(dialog->windowTitle(), U("Dezimalzahl in Bruch"));
     EXPECT_TRUE(dialog->EditDezimalzahl->hasFocus());
     QTest::keyClicks(dialog->EditDezimalzahl, U("0,1(6)"));
@@ -78,7 +92,7 @@ TEST_F(Extras, DezimalzahlInBruchMitDerTastaturBisInsHauptfenster) {
 TEST_F(Extras, EinFehlerAendertNichts) {
   Rechne(U("1"), U("7"));
   const Fensterstand vorher = Stand(*zirkade);
-  Sobald<TBruchdialog>([&](TBruchdialog* dialog) {
+  Bedienen<TBruchdialog>([&](TBruchdialog* dialog) {
     QTest::keyClicks(dialog->EditDezimalzahl, U("0,(3)"));
     QTest::keyClick(dialog->EditDezimalzahl, Qt::Key_Return);
     const QString bruch = dialog->LabelBruch->text();
@@ -169,10 +183,8 @@ TEST_F(Extras, AufgabenblattMitDerTastaturNeuWuerfelnUndAlsPdf) {
   const Fensterstand vorher = Stand(*zirkade);
   QStringList erste;
   QStringList gewuerfelt;
-  Sobald<TAufgabenblattdialog>([&](TAufgabenblattdialog* dialog) {
+  Bedienen<TAufgabenblattdialog>([&](TAufgabenblattdialog* dialog) {
     EXPECT_EQ(dialog->windowTitle(), U("Aufgabenblatt"));
-    // Zugriffstasten gelten erst im aktiven Fenster.
-    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
     EXPECT_TRUE(dialog->SpinAnzahl->hasFocus());
     // Die Zahl der Aufgaben getippt.
     QTest::keyClick(dialog->SpinAnzahl, Qt::Key_A, Qt::ControlModifier);
