@@ -226,8 +226,9 @@ Aufgabenblatt AufgabenErzeugen(const Blatteinstellungen& e) {
   Zufall zufall(Keim(e));
   std::set<std::pair<uint32_t, uint32_t>> gezogen;
   // Würfeln, höchstens so oft: trifft es seltener, zählt die Suche unten alle passenden Brüche.
-  const int versuche = 64 * e.anzahl + 1024;
+  const int versuche = HoechstensGewuerfelt(e.anzahl);
   for (int versuch = 0; versuch < versuche && blatt.aufgaben.size() < anzahl; ++versuch) {
+    ++blatt.gewuerfelt;
     const auto nenner = static_cast<uint32_t>(zufall.Zwischen(e.nennerVon, e.nennerBis));
     const uint32_t hoechster = HoechsterZaehler(e, nenner);
     if (hoechster == 0) continue;
@@ -242,6 +243,7 @@ Aufgabenblatt AufgabenErzeugen(const Blatteinstellungen& e) {
   if (blatt.aufgaben.size() == anzahl) return blatt;
 
   blatt.aufgaben.clear();
+  blatt.gezaehlt = true;
   Bruchzaehlung zaehlung(e);
   const uint64_t gesamt = zaehlung.Gesamt();
   std::vector<uint64_t> auswahl;

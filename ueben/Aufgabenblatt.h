@@ -58,7 +58,14 @@ struct Aufgabenblatt {
   // Leer, wenn alles passt; sonst ein deutscher Satz (zu wenige passende Brüche, falsche
   // Einstellungen).
   QString meldung;
+  // Wie gesucht wurde: so oft gewürfelt (höchstens HoechstensGewuerfelt), und ob danach alle
+  // passenden Brüche gezählt wurden.
+  int gewuerfelt = 0;
+  bool gezaehlt = false;
 };
+
+// So oft wird für ein Blatt mit `anzahl` Aufgaben höchstens gewürfelt.
+constexpr int HoechstensGewuerfelt(int anzahl) { return 64 * anzahl + 1024; }
 
 // Prüft die Einstellungen; ein Satz, was nicht stimmt, oder leer.
 QString EinstellungenPruefen(const Blatteinstellungen& einstellungen);

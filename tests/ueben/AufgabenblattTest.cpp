@@ -313,6 +313,28 @@ TEST(Aufgabenblatt, GezaehltWieEinzelnGezaehlt) {
   }
 }
 
+// Die Suche ist begrenzt: gewürfelt wird höchstens HoechstensGewuerfelt-mal, danach wird gezählt,
+// und das Zählen geht einmal über die Nenner, nie in einer Schleife, die auf Glück wartet.
+TEST(Aufgabenblatt, DieSucheIstBegrenzt) {
+  Blatteinstellungen haeufig;
+  haeufig.anzahl = 40;
+  haeufig.nennerBis = kHoechsterNenner;
+  const Aufgabenblatt leicht = AufgabenErzeugen(haeufig);
+  EXPECT_FALSE(leicht.gezaehlt);
+  EXPECT_LT(leicht.gewuerfelt, HoechstensGewuerfelt(40) / 2);
+
+  Blatteinstellungen selten = haeufig;
+  selten.abbrechend = false;
+  selten.periodeVon = selten.periodeBis = 7;
+  for (const uint32_t nennerBis : {20u, 1000u, kHoechsterNenner}) {
+    selten.nennerBis = nennerBis;
+    const Aufgabenblatt blatt = AufgabenErzeugen(selten);
+    EXPECT_EQ(blatt.gewuerfelt, HoechstensGewuerfelt(40)) << nennerBis;
+    EXPECT_TRUE(blatt.gezaehlt);
+    PasstZu(blatt);
+  }
+}
+
 TEST(Aufgabenblatt, MehrAufgabenLassenDieErstenStehen) {
   Blatteinstellungen e;
   e.anzahl = 10;
