@@ -12,7 +12,6 @@
 #include "AusgabeInhalt.h"
 #include "Ausnahmegrenze.h"
 #include "Blattseiten.h"
-#include "Dateien.h"
 #include "Ergebnisdatei.h"
 #include "Laufzeitfehler.h"
 #include "Rechne.h"
@@ -188,10 +187,14 @@ Rechenausgabe OhneFensterAufgabenblatt(const ueben::Blatteinstellungen& einstell
     ausgabe.rueckgabewert = 1;
     return ausgabe;
   }
-  const QByteArray pdf = ueben::BlattAlsPdf(blatt);
-  if (pdf.isEmpty() ||
-      plattform::DateiErsetzen(pdfDatei, pdf) != plattform::Dateiergebnis::Gelungen) {
-    ausgabe.fehlerausgabe = plattform::fehlertext::DateiNichtErstellbar(pdfDatei).toUtf8() + ".\n";
+  try {
+    // Wie Speichern: nie eine halbe Datei, dieselben Meldungen.
+    const QByteArray pdf = ueben::BlattAlsPdf(blatt);
+    if (pdf.isEmpty())
+      throw plattform::Laufzeitfehler(plattform::fehlertext::DateiNichtErstellbar(pdfDatei));
+    dokumente::DateiSicherSchreiben(pdfDatei, pdf);
+  } catch (...) {
+    ausgabe.fehlerausgabe = plattform::TextDerAusnahme(std::current_exception()).toUtf8() + '\n';
     ausgabe.rueckgabewert = 1;
     return ausgabe;
   }

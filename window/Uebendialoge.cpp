@@ -12,7 +12,7 @@
 
 #include "Ausnahmegrenze.h"
 #include "Blattseiten.h"
-#include "Dateien.h"
+#include "Ergebnisdatei.h"
 #include "Laufzeitfehler.h"
 #include "Oberflaeche.h"
 #include "Zirkaden.h"
@@ -365,8 +365,10 @@ void TAufgabenblattdialog::AlsPdfClick() {
   ueben::Aufgabenblatt blatt = blatt_;
   blatt.einstellungen.titel = EditTitel->text();
   const QByteArray pdf = ueben::BlattAlsPdf(blatt);
-  if (pdf.isEmpty() || plattform::DateiErsetzen(*datei, pdf) != plattform::Dateiergebnis::Gelungen)
+  if (pdf.isEmpty())
     throw plattform::Laufzeitfehler(plattform::fehlertext::DateiNichtErstellbar(*datei));
+  // Mit der Sorgfalt und den Meldungen von Speichern.
+  dokumente::DateiSicherSchreiben(*datei, pdf);
 }
 
 }  // namespace fenster
