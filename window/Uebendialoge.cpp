@@ -113,12 +113,11 @@ TBruchdialog::TBruchdialog(std::function<void(uint32_t, uint32_t)> imHauptfenste
 
   LabelFehler = new QLabel(this);
   LabelFehler->setWordWrap(true);
-  LabelFehler->setAccessibleName(QStringLiteral("Fehler"));
   QPalette rot = LabelFehler->palette();
   rot.setColor(QPalette::WindowText, QColor(170, 0, 0));
   LabelFehler->setPalette(rot);
   LabelBruch = new QLabel(this);
-  LabelBruch->setAccessibleName(QStringLiteral("Bruch"));
+  // Beschriftungen ohne eigenen Namen: der Bildschirmleser liest ihren Text.
   QFont gross = LabelBruch->font();
   gross.setPointSizeF(gross.pointSizeF() * 1.4);
   gross.setBold(true);
@@ -126,7 +125,6 @@ TBruchdialog::TBruchdialog(std::function<void(uint32_t, uint32_t)> imHauptfenste
   Rechnung = new TRechnungsbild(this);
   LabelNeuner = new QLabel(this);
   LabelNeuner->setWordWrap(true);
-  LabelNeuner->setAccessibleName(QStringLiteral("Warum"));
 
   ImHauptfenster = new QPushButton(QStringLiteral("Im &Hauptfenster rechnen"), this);
   ImHauptfenster->setEnabled(false);

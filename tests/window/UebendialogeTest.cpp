@@ -71,7 +71,7 @@ TEST_F(Extras, DezimalzahlInBruchMitDerTastaturBisInsHauptfenster) {
     bruch = dialog->LabelBruch->text();
     rechnung = Vorgelesen(dialog->Rechnung, QAccessible::Description);
     EXPECT_EQ(Vorgelesen(dialog->EditDezimalzahl, QAccessible::Name), U("Dezimalzahl"));
-    EXPECT_EQ(Vorgelesen(dialog->LabelBruch, QAccessible::Name), U("Bruch"));
+    EXPECT_EQ(Vorgelesen(dialog->LabelBruch, QAccessible::Name), U("0,1(6) = 1 : 6"));
     EXPECT_TRUE(dialog->ImHauptfenster->isEnabled());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // zum Umwandeln
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // zu Im Hauptfenster rechnen
