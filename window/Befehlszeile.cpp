@@ -280,11 +280,11 @@ QString Hilfetext() {
       "                          der Beschriftung aus, so wie Speichern sie schreibt;\n"
       "                          geht das nicht, steht die Meldung auf der\n"
       "                          Standardfehlerausgabe\n"
-      "  --bruch DEZIMALZAHL     verwandelt eine Dezimalzahl wie 0,1(6), 0,1_6, 12,3(45)\n"
-      "                          oder 3,25 (Punkt statt Komma geht auch) in den\n"
-      "                          gekürzten Bruch, etwa 1:6, und gibt die Schritte der\n"
-      "                          Rechnung aus; geht das nicht, steht der Grund auf der\n"
-      "                          Standardfehlerausgabe\n"
+      "  --bruch DEZIMALZAHL     verwandelt eine Dezimalzahl wie 0,1(6), 0,1_6,\n"
+      "                          12,3(45) oder 3,25 (Punkt statt Komma geht auch) in\n"
+      "                          den gekürzten Bruch, etwa 1:6, und gibt die Schritte\n"
+      "                          der Rechnung aus; geht das nicht, steht der Grund auf\n"
+      "                          der Standardfehlerausgabe\n"
       "  --aufgabenblatt DATEI   schreibt ein Aufgabenblatt und sein Lösungsblatt als\n"
       "                          ein PDF in DATEI, dieselben Blätter wie Extras →\n"
       "                          Aufgabenblatt; dazu diese EINSTELLUNGEN:\n"
@@ -301,10 +301,11 @@ QString Hilfetext() {
       "  -v, --version           zeigt Name und Version\n"
       "\n"
       "Ein Argument, das mit „-“ beginnt und keine negative Zahl ist, steht hinter „--“.\n"
-      "Eine Dezimalzahl mit Klammern steht für die Shell in Anführungszeichen: '0,1(6)'.\n"
+      "Eine Dezimalzahl mit Klammern steht für die Shell in Anführungszeichen:\n"
+      "'0,1(6)'.\n"
       "\n"
-      "Rückgabewert: 0 gelungen, 1 --rechne konnte nicht rechnen, --bruch die Zahl nicht\n"
-      "lesen oder --aufgabenblatt kein Blatt schreiben, 2 falscher Aufruf.\n");
+      "Rückgabewert: 0 gelungen, 1 --rechne konnte nicht rechnen, --bruch die Zahl\n"
+      "nicht lesen oder --aufgabenblatt kein Blatt schreiben, 2 falscher Aufruf.\n");
 }
 
 QString Versionstext() { return QStringLiteral("Zirkaden " ZIRKADEN_VERSION "\n"); }
