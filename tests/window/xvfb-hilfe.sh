@@ -25,15 +25,16 @@ fehler() {
   exit 1
 }
 # Das Programm schreibt nichts in den echten persönlichen Ordner (Qts Dateidialog legt
-# QtProject.conf an). Einen Sitzungsbus hat nur, wer ihn selbst startet (zugangstest.sh setzt
-# eigener_bus=1); ohne Adresse startete libdbus über dbus-launch einen, der weiterliefe.
+# QtProject.conf an). Einen Sitzungsbus hat nur, wer ihn selbst startet (die Zugangstests
+# laufen mit ZUGANGSTEST_IM_BUS=1 in dbus-run-session); ohne Adresse startete libdbus über
+# dbus-launch einen, der weiterliefe.
 export HOME=$arbeit/home XDG_CONFIG_HOME=$arbeit/home/.config XDG_DATA_HOME=$arbeit/home/.local/share
 export XDG_CACHE_HOME=$arbeit/home/.cache XDG_RUNTIME_DIR=$arbeit/laufzeit
 # Testprogramme, die ein Skript startet, behalten diese Ordner (tests/hilfen/TestMain.cpp).
 export ZIRKADEN_TESTORDNER=$arbeit
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-[[ ${eigener_bus:-} == 1 ]] || export DBUS_SESSION_BUS_ADDRESS=unix:path=$arbeit/kein-bus
+[[ ${ZUGANGSTEST_IM_BUS:-} == 1 ]] || export DBUS_SESSION_BUS_ADDRESS=unix:path=$arbeit/kein-bus
 # Die Titel sind UTF-8 ("ü", "ä"). Ohne UTF-8-Locale (CI ohne LANG) findet xdotool sie nicht
 # und xprop gibt sie als Oktal-Escapes aus. Qt 6 nimmt ohnehin UTF-8.
 export LC_ALL=C.UTF-8

@@ -20,7 +20,6 @@ if [[ "${ZUGANGSTEST_IM_BUS:-}" != 1 ]]; then
   exec dbus-run-session -- "$0" "$@"
 fi
 
-eigener_bus=1
 source "$(dirname "$0")/xvfb-hilfe.sh"
 
 xvfb_starten
