@@ -1,9 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Ausdruck.h"
 
+#include "Laufzeitfehler.h"
 #include "Seitenbild.h"
 
 namespace ausdruck {
+
+namespace {
+// Wo die Zeilen und die Beschriftung beginnen (Seitenbild).
+constexpr int ErsteSpalte = 100;
+}  // namespace
 
 Gedruckt ErgebnisDrucken(const plattform::Ausgabefeld& ausgabe, const QString& caption,
                          plattform::Drucker& drucker) {
@@ -15,6 +21,9 @@ Gedruckt ErgebnisDrucken(const plattform::Ausgabefeld& ausgabe, const QString& c
   const Seite seite = Seitenbild(
       zeilenzahl, [&ausgabe](int32_t i) { return ausgabe.Zeile(i); }, caption, schrift.punkte,
       drucker.Seitenhoehe());
+  // Ein Blatt, auf dem das Ergebnis nicht steht, wird nicht bedruckt.
+  if (!seite.beschriftungGesetzt || drucker.Seitenbreite() <= ErsteSpalte)
+    throw plattform::Laufzeitfehler(PapierZuKlein(drucker.Papier()));
   for (const Textstelle& stelle : seite.stellen)
     drucker.SchreibeText(stelle.x, stelle.y, stelle.text);
 
@@ -28,6 +37,13 @@ QString SeiteZuKurz(const Gedruckt& gedruckt) {
              "die Beschriftung.")
       .arg(gedruckt.gesetzteZeilen)
       .arg(gedruckt.zeilenzahl);
+}
+
+QString PapierZuKlein(const QString& papier) {
+  return QStringLiteral(
+             "Das Papier %1 ist zu klein für den Ausdruck: nicht einmal die Beschriftung passt "
+             "unter die Überschrift. Bitte ein größeres Papier wählen")
+      .arg(papier);
 }
 
 }  // namespace ausdruck

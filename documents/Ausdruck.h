@@ -18,10 +18,14 @@ struct Gedruckt {
 
 // Ein Auftrag: die Schrift des Ausgabefelds, die Überschrift, seine Zeilen und die Beschriftung
 // auf einer Zeile. Jeder Fehler bricht den Auftrag ab, damit der nächste Druck beginnen kann.
+// Fasst das Papier nicht einmal die Beschriftung, ist das ein Laufzeitfehler (PapierZuKlein)
+// und nichts wird gedruckt.
 Gedruckt ErgebnisDrucken(const plattform::Ausgabefeld& ausgabe, const QString& caption,
                          plattform::Drucker& drucker);
 
 // Der Hinweis, wenn nicht alle Zeilen auf die Seite passten.
 QString SeiteZuKurz(const Gedruckt& gedruckt);
+// Der Laufzeitfehler für ein Papier, das nicht einmal die Beschriftung fasst.
+QString PapierZuKlein(const QString& papier);
 
 }  // namespace ausdruck

@@ -5,7 +5,7 @@
 
 namespace plattform {
 
-// Die echte Oberfläche mit Qts Dialogen und Druckunterstützung. Die Methoden stehen in
+// Die echte Oberfläche mit Qts Dialogen. Die Methoden stehen in
 // Meldungen.cpp, Dateidialoge.cpp und QtOberflaeche.cpp.
 class QtOberflaeche : public Oberflaeche {
  public:
@@ -13,7 +13,6 @@ class QtOberflaeche : public Oberflaeche {
                 const QString& titel = {}) override;
   std::optional<QString> DateiZumOeffnen(const Dateidialog& dialog) override;
   std::optional<QString> DateiZumSpeichern(const Dateidialog& dialog) override;
-  std::unique_ptr<Drucker> Standarddrucker() override;
 };
 
 // Macht die Qt-Fassung zur Standardoberfläche des Programms.

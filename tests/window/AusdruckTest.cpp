@@ -29,12 +29,12 @@ class Ausdruck : public Fenstertest {
     schrift.setPointSize(8);
     schrift.setBold(true);
     fenster.Ausgabe->setFont(schrift);
-    BenutzeDrucker(600, 6600);
+    BenutzeDrucker(6600);
   }
 
-  void BenutzeDrucker(int aufloesung, int seitenhoehe) {
-    oberflaeche.druckerFabrik = [this, aufloesung, seitenhoehe] {
-      auto drucker = std::make_unique<Aufzeichnungsdrucker>(protokoll, aufloesung, seitenhoehe);
+  void BenutzeDrucker(int seitenhoehe) {
+    oberflaeche.druckerFabrik = [this, seitenhoehe] {
+      auto drucker = std::make_unique<Aufzeichnungsdrucker>(protokoll, seitenhoehe);
       drucker->stoerung = stoerung;
       return drucker;
     };
@@ -140,18 +140,6 @@ TEST_F(Ausdruck, NachDemOeffnenDieGeladenenZeilenUndDieWiederhergestellteBeschri
       }));
 }
 
-TEST_F(Ausdruck, JedeAufloesungBekommtDieselbenKoordinaten) {
-  Rechne("1", "109");
-  std::vector<std::vector<Eintrag>> seiten;
-  for (const int dpi : {300, 600}) {
-    BenutzeDrucker(dpi, dpi * 11);
-    Drucke();
-    seiten.push_back(protokoll->Texte());
-  }
-  EXPECT_EQ(seiten[0], seiten[1]);
-  EXPECT_EQ(seiten[0], ErwarteteSeite(Periodenlaenge + u' ' + Periodenlage));
-}
-
 TEST_F(Ausdruck, SchriftUndZeilenabstandFolgenDemAusgabefeld) {
   QFont schrift(QStringLiteral("DejaVu Serif"));
   schrift.setPointSize(12);
@@ -194,7 +182,7 @@ TEST_F(Ausdruck, LangesErgebnisEndetMitDerBeschriftungUndSagtWievielAufDerSeiteS
   stoerung = [](Art art) {
     if (art == Art::Ende) throw plattform::Laufzeitfehler(QStringLiteral("abgelehnt"));
   };
-  BenutzeDrucker(600, 6600);
+  BenutzeDrucker(6600);
   Drucke();
   ASSERT_EQ(oberflaeche.meldungen.size(), 1u);
   EXPECT_EQ(oberflaeche.meldungen[0].text, "abgelehnt.");
@@ -226,7 +214,7 @@ TEST_P(AusdruckGestoert, AuftragEndetUndDerNaechsteDruckGeht) {
       throw plattform::Laufzeitfehler(
           QStringLiteral("Der Drucker P hat den Druckauftrag abgelehnt"));
   };
-  BenutzeDrucker(600, 6600);
+  BenutzeDrucker(6600);
   Ergebnis({"1:3=0,3"}, "Ergebnis");
   Drucke();
   ASSERT_EQ(oberflaeche.meldungen.size(), 1u);
@@ -234,7 +222,7 @@ TEST_P(AusdruckGestoert, AuftragEndetUndDerNaechsteDruckGeht) {
   EXPECT_EQ(protokoll->Ablauf(), fall.ablauf);
 
   stoerung = nullptr;
-  BenutzeDrucker(600, 6600);
+  BenutzeDrucker(6600);
   protokoll->eintraege.clear();
   Drucke();
   EXPECT_EQ(protokoll->Ablauf(), (std::vector{Art::Beginn, Art::Schrift, Art::Ende}));
