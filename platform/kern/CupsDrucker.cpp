@@ -1,164 +1,330 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CupsDrucker.h"
 
-#include <algorithm>
-#include <chrono>
-#include <vector>
+#include <QDir>
+#include <QFileInfo>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <optional>
+#include <string>
 
-#include "Antwortfrist.h"
-#include "CupsBibliothek.h"
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "Druckgespraech.h"
 #include "Laufzeitfehler.h"
+
+extern char** environ;
 
 namespace plattform {
 
-// Verbindung, Ziel und Angaben des Druckers; jeder Schritt wartet höchstens Antwortfrist::Gesamt
-// auf den Druckdienst. Was hier offen ist, schließt der Destruktor, auch nach einem Fehler.
-struct CupsDrucker::Cups {
-  const CupsBibliothek& libcups;
-  http_t* http = nullptr;
-  cups_dest_t* ziel = nullptr;
-  cups_dinfo_t* info = nullptr;
-  Antwortfrist frist;
-  bool abgelaufen = false;
-  QString dienst;
-  QString name;
+namespace {
 
-  explicit Cups(const CupsBibliothek& bibliothek) : libcups(bibliothek) {}
-  Cups(const Cups&) = delete;
-  Cups& operator=(const Cups&) = delete;
-  ~Cups() {
-    if (info != nullptr) libcups.cupsFreeDestInfo(info);
-    if (ziel != nullptr) libcups.cupsFreeDests(1, ziel);
-    if (http != nullptr) libcups.httpClose(http);
+using druckgespraech::Art;
+using druckgespraech::Ursache;
+using Uhr = std::chrono::steady_clock;
+
+QString& EingesetzterHelfer() {
+  static QString pfad;
+  return pfad;
+}
+
+// Neben dem Programm, nie über PATH oder die Umgebung: was der Benutzer eingibt, ändert nicht,
+// welches Programm läuft.
+QString Druckhelfer() {
+  if (!EingesetzterHelfer().isEmpty()) return EingesetzterHelfer();
+  const QString ordner =
+      QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).absolutePath();
+  const QString installiert =
+      QDir::cleanPath(ordner + QStringLiteral("/../libexec/zirkaden/zirkaden-drucken"));
+  const QString daneben = ordner + QStringLiteral("/zirkaden-drucken");
+  if (!QFileInfo(installiert).isExecutable() && QFileInfo(daneben).isExecutable()) return daneben;
+  return installiert;
+}
+
+QString Text(const std::string& bytes) {
+  return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+bool IstUtf8(const std::string& bytes) {
+  return Text(bytes).toUtf8() == QByteArray::fromStdString(bytes);
+}
+
+}  // namespace
+
+void SetzeDruckhelfer(const QString& pfad) { EingesetzterHelfer() = pfad; }
+
+// Der laufende Helfer und die Frist, die für den ganzen Druck gilt: gezählt wird jede Zeit, die
+// das Fenster auf ihn wartet.
+class CupsDrucker::Helfer {
+ public:
+  explicit Helfer(std::chrono::milliseconds frist) : rest_(frist) { Starten(); }
+  ~Helfer() { Beenden(); }
+  Helfer(const Helfer&) = delete;
+  Helfer& operator=(const Helfer&) = delete;
+
+  // Der nächste Rahmen; nichts, wenn die Frist abläuft oder der Helfer endet.
+  std::optional<druckgespraech::Gelesen> Lies() {
+    for (;;) {
+      if (auto rahmen = druckgespraech::NaechsterRahmen(puffer_)) return rahmen;
+      if (kanal_ < 0 || !Warten(POLLIN)) return std::nullopt;
+      char stueck[65536];
+      const ssize_t n = recv(kanal_, stueck, sizeof stueck, MSG_DONTWAIT);
+      if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+      if (n <= 0) {
+        Schliessen();
+        return std::nullopt;
+      }
+      puffer_.append(stueck, static_cast<size_t>(n));
+    }
   }
 
-  void Schritt() { frist.Beginne(Antwortfrist::Uhr::now()); }
-
-  static int WeiterWarten(http_t*, void* daten) {
-    Cups& cups = *static_cast<Cups*>(daten);
-    if (!cups.abgelaufen && cups.frist.NochEineScheibe(Antwortfrist::Uhr::now())) return 1;
-    cups.abgelaufen = true;
-    return 0;
+  bool Schicke(const std::string& daten) {
+    size_t geschrieben = 0;
+    while (geschrieben < daten.size()) {
+      if (kanal_ < 0 || !Warten(POLLOUT)) return false;
+      const ssize_t n = send(kanal_, daten.data() + geschrieben, daten.size() - geschrieben,
+                             MSG_DONTWAIT | MSG_NOSIGNAL);
+      if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+      if (n <= 0) return false;
+      geschrieben += static_cast<size_t>(n);
+    }
+    return true;
   }
 
-  [[noreturn]] void Scheitern() const {
-    if (abgelaufen || name.isEmpty())
-      throw Laufzeitfehler(fehlertext::DruckdienstAntwortetNicht(dienst));
-    throw Laufzeitfehler(fehlertext::DruckauftragAbgelehnt(name));
+  // Liest, bis eine der Arten kommt; scheitert mit der Ursache des Helfers oder der Frist.
+  druckgespraech::Gelesen Erwarte(Art art) {
+    while (auto rahmen = Lies()) {
+      switch (rahmen->art) {
+        case Art::Dienst:
+          dienst_ = Text(rahmen->daten);
+          break;
+        case Art::Ziel:
+          name_ = rahmen->daten;
+          break;
+        case Art::Fehler:
+          Scheitern(rahmen->daten.empty() ? Ursache::NichtAngekommen
+                                          : static_cast<Ursache>(rahmen->daten[0]),
+                    rahmen->daten.empty() ? std::string() : rahmen->daten.substr(1));
+        default:
+          if (rahmen->art == art) return *rahmen;
+          angaben.push_back(std::move(*rahmen));
+      }
+    }
+    Scheitern(abgelaufen_ ? Ursache::AntwortetNicht : Ursache::NichtAngekommen, {});
   }
+
+  // Beendet den Helfer, falls er noch läuft, und holt ihn ab; ohne Warten.
+  void Beenden() noexcept {
+    Schliessen();
+    if (pid_ <= 0) return;
+    // Ein schon beendeter Helfer behält seinen Status.
+    kill(pid_, SIGKILL);
+    int status = 0;
+    while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+    }
+    exitStatus_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    pid_ = -1;
+  }
+
+  // Wartet mit dem Rest der Frist, bis der Helfer von selbst endet (er bricht einen halben
+  // Auftrag beim Dienst ab), dann wird er beendet.
+  void Auslaufen() noexcept {
+    while (kanal_ >= 0 && Lies()) {
+    }
+    Beenden();
+  }
+
+  [[noreturn]] void Scheitern(Ursache ursache, const std::string& genannt) {
+    // Endet der Helfer, ohne etwas zu sagen, fehlt ihm die Bibliothek (der Lader endet mit 127).
+    if (!abgelaufen_ && ursache == Ursache::NichtAngekommen && name_.empty() && dienst_.isEmpty()) {
+      Auslaufen();
+      if (exitStatus_ == 127) throw Laufzeitfehler(fehlertext::DruckbibliothekFehlt());
+    }
+    Beenden();
+    const std::string& drucker = genannt.empty() ? name_ : genannt;
+    QString text;
+    switch (ursache) {
+      case Ursache::KeinStandarddrucker:
+        throw Laufzeitfehler(fehlertext::KeinStandarddrucker());
+      case Ursache::StandardFehlt:
+        text = QStringLiteral(
+                   "Den Standarddrucker %1 gibt es beim Druckdienst %2 nicht (genannt von "
+                   "lpoptions, PRINTER oder dem Druckdienst). Einen vorhandenen Drucker wählt man "
+                   "in den Druckereinstellungen des Desktops oder mit lpoptions -d")
+                   .arg(Text(drucker), dienst_);
+        break;
+      case Ursache::AntwortetNicht:
+        text = fehlertext::DruckdienstAntwortetNicht(dienst_);
+        break;
+      case Ursache::KeinDruckdienst:
+        text = QStringLiteral(
+                   "Unter %1 antwortet kein Druckdienst: die Antwort ist nicht die "
+                   "eines Druckdienstes")
+                   .arg(dienst_);
+        break;
+      case Ursache::Umleitung:
+        text = QStringLiteral(
+                   "Die Adresse %1 leitet auf eine andere Adresse um und führt zu "
+                   "keinem Druckdienst")
+                   .arg(dienst_);
+        break;
+      case Ursache::Passwort:
+        text = QStringLiteral(
+                   "Der Druckdienst %1 verlangt ein Passwort. Den Zugang richtet man in den "
+                   "Druckereinstellungen des Desktops ein, oder man wählt dort oder mit "
+                   "lpoptions -d einen Drucker, der keines verlangt")
+                   .arg(dienst_);
+        break;
+      case Ursache::Ausgelastet:
+        text = QStringLiteral(
+                   "Der Druckdienst %1 ist ausgelastet. Bitte später noch einmal "
+                   "drucken")
+                   .arg(dienst_);
+        break;
+      case Ursache::Abgelehnt:
+        text = fehlertext::DruckauftragAbgelehnt(Text(drucker));
+        break;
+      case Ursache::NichtAngekommen:
+        text = QStringLiteral("Der Druckauftrag ist nicht beim Drucker angekommen.");
+        break;
+    }
+    if (!drucker.empty() && !IstUtf8(drucker) && text.contains(Text(drucker)))
+      text += QStringLiteral(
+          ". Der Name des Druckers ist kein gültiges UTF-8; was sich nicht "
+          "lesen ließ, steht als \uFFFD da");
+    throw Laufzeitfehler(text);
+  }
+
+  std::vector<druckgespraech::Gelesen> angaben;
+  const std::string& Name() const { return name_; }
+
+ private:
+  void Starten() {
+    const QByteArray pfad = QFile::encodeName(Druckhelfer());
+    int paar[2];
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, paar) != 0)
+      throw Laufzeitfehler(fehlertext::ZuWenigArbeitsspeicher());
+    kanal_ = paar[0];
+    // Über Deskriptor 3 hinaus, damit das Verdoppeln auf 3 den Deskriptor sicher vererbt.
+    const int helferseite = fcntl(paar[1], F_DUPFD_CLOEXEC, 10);
+    close(paar[1]);
+    posix_spawn_file_actions_t aktionen;
+    posix_spawn_file_actions_init(&aktionen);
+    posix_spawn_file_actions_addopen(&aktionen, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&aktionen, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&aktionen, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&aktionen, helferseite, 3);
+    posix_spawn_file_actions_addclosefrom_np(&aktionen, 4);
+    posix_spawnattr_t eigenschaften;
+    posix_spawnattr_init(&eigenschaften);
+    // Eine eigene Sitzung ohne Terminal; Signale wie bei einem frischen Prozess.
+    sigset_t keine, alle;
+    sigemptyset(&keine);
+    sigfillset(&alle);
+    posix_spawnattr_setsigmask(&eigenschaften, &keine);
+    posix_spawnattr_setsigdefault(&eigenschaften, &alle);
+    posix_spawnattr_setflags(&eigenschaften,
+                             POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    char* argumente[] = {pfad.isEmpty() ? nullptr : const_cast<char*>(pfad.constData()), nullptr};
+    const int fehler = helferseite < 0 ? EMFILE
+                                       : posix_spawn(&pid_, pfad.constData(), &aktionen,
+                                                     &eigenschaften, argumente, environ);
+    posix_spawnattr_destroy(&eigenschaften);
+    posix_spawn_file_actions_destroy(&aktionen);
+    if (helferseite >= 0) close(helferseite);
+    if (fehler != 0) {
+      pid_ = -1;
+      Schliessen();
+      throw Laufzeitfehler(QStringLiteral("Das Druckprogramm %1 fehlt oder lässt sich nicht "
+                                          "starten. Bitte Zirkaden neu installieren")
+                               .arg(QFile::decodeName(pfad)));
+    }
+  }
+
+  // Wartet höchstens den Rest der Frist auf den Socket; false, wenn sie abgelaufen ist.
+  bool Warten(short ereignis) {
+    for (;;) {
+      if (rest_ <= Uhr::duration::zero()) {
+        abgelaufen_ = true;
+        Beenden();
+        return false;
+      }
+      pollfd warte{kanal_, ereignis, 0};
+      const auto ms = std::chrono::ceil<std::chrono::milliseconds>(rest_).count();
+      const Uhr::time_point beginn = Uhr::now();
+      const int bereit = poll(&warte, 1, static_cast<int>(std::min<long long>(ms, 60000)));
+      rest_ -= Uhr::now() - beginn;
+      if (bereit > 0) return true;
+      if (bereit < 0 && errno != EINTR) return false;
+    }
+  }
+
+  void Schliessen() noexcept {
+    if (kanal_ >= 0) close(kanal_);
+    kanal_ = -1;
+  }
+
+  pid_t pid_ = -1;
+  int kanal_ = -1;
+  int exitStatus_ = -1;
+  std::string puffer_;
+  Uhr::duration rest_;
+  bool abgelaufen_ = false;
+  QString dienst_;
+  std::string name_;
 };
 
-CupsDrucker::CupsDrucker(std::unique_ptr<Cups> cups, const Druckvorhaben& vorhaben)
+CupsDrucker::CupsDrucker(std::unique_ptr<Helfer> helfer, const Druckvorhaben& vorhaben)
     : PdfDrucker(vorhaben.layout, vorhaben.aufloesung),
-      cups_(std::move(cups)),
+      helfer_(std::move(helfer)),
       optionen_(vorhaben.optionen) {}
 
-CupsDrucker::~CupsDrucker() { BrichAuftragAb(); }
+CupsDrucker::~CupsDrucker() { CupsDrucker::BrichAuftragAb(); }
 
-std::unique_ptr<CupsDrucker> CupsDrucker::Standarddrucker() {
-  const CupsBibliothek& libcups = CupsBibliothek::System();
-  auto cups = std::make_unique<Cups>(libcups);
-  libcups.cupsSetServer(nullptr);
-  const QByteArray server = libcups.cupsServer();
-  const int port = libcups.ippPort();
-  cups->dienst = server.startsWith('/')
-                     ? QString::fromLocal8Bit(server)
-                     : QStringLiteral("%1:%2").arg(QString::fromUtf8(server)).arg(port);
-  constexpr int verbinden = static_cast<int>(Antwortfrist::Gesamt.count());
-  cups->http = libcups.httpConnect2(server.constData(), port, nullptr, AF_UNSPEC,
-                                    libcups.cupsEncryption(), 1, verbinden, nullptr);
-  if (cups->http == nullptr) cups->Scheitern();
-  libcups.httpSetTimeout(cups->http, std::chrono::duration<double>(Antwortfrist::Scheibe).count(),
-                         &Cups::WeiterWarten, cups.get());
+void CupsDrucker::BrichAuftragAb() noexcept {
+  PdfDrucker::BrichAuftragAb();
+  // Noch ist kein Auftrag angelegt: der Helfer endet ohne einen.
+  if (helfer_) helfer_->Beenden();
+}
 
-  cups->Schritt();
-  cups->ziel = libcups.cupsGetNamedDest(cups->http, nullptr, nullptr);
-  if (cups->ziel == nullptr) {
-    if (cups->abgelaufen || libcups.cupsLastError() >= IPP_STATUS_ERROR_INTERNAL) cups->Scheitern();
-    throw Laufzeitfehler(fehlertext::KeinStandarddrucker());
+std::unique_ptr<CupsDrucker> CupsDrucker::Standarddrucker(std::chrono::milliseconds frist) {
+  auto helfer = std::make_unique<Helfer>(frist);
+  helfer->Erwarte(Art::Bereit);
+  Zielangaben ziel;
+  for (const druckgespraech::Gelesen& angabe : helfer->angaben) {
+    const QList<QByteArray> teile = QByteArray::fromStdString(angabe.daten).split('\0');
+    if (angabe.art == Art::Einstellung && teile.size() == 2) {
+      ziel.einstellungen.emplace_back(teile[0], teile[1]);
+    } else if (angabe.art == Art::Papier && teile.size() == 7) {
+      ziel.papier =
+          Papiermass{teile[0],         teile[1].toInt(), teile[2].toInt(), teile[3].toInt(),
+                     teile[4].toInt(), teile[5].toInt(), teile[6].toInt()};
+    } else if (angabe.art == Art::Aufloesung) {
+      ziel.vorgabeAufloesung = teile[0].toInt();
+    }
   }
-  cups->name = QString::fromUtf8(cups->ziel->name);
-  cups->Schritt();
-  cups->info = libcups.cupsCopyDestInfo(cups->http, cups->ziel);
-  if (cups->info == nullptr || cups->abgelaufen) cups->Scheitern();
-
-  Zielangaben angaben;
-  const int anzahl = cups->ziel->num_options;
-  cups_option_t* einstellungen = cups->ziel->options;
-  for (int i = 0; i < anzahl; ++i)
-    angaben.einstellungen.emplace_back(einstellungen[i].name, einstellungen[i].value);
-
-  cups_size_t papier{};
-  bool papierBekannt = false;
-  for (const char* option : {"media", "PageSize"}) {
-    const char* wert = libcups.cupsGetOption(option, anzahl, einstellungen);
-    if (wert == nullptr) continue;
-    cups->Schritt();
-    papierBekannt =
-        libcups.cupsGetDestMediaByName(cups->http, cups->ziel, cups->info,
-                                       QByteArray(wert).split(',').value(0).trimmed().constData(),
-                                       CUPS_MEDIA_FLAGS_DEFAULT, &papier) != 0;
-    if (papierBekannt) break;
-  }
-  if (!papierBekannt) {
-    cups->Schritt();
-    papierBekannt = libcups.cupsGetDestMediaDefault(cups->http, cups->ziel, cups->info,
-                                                    CUPS_MEDIA_FLAGS_DEFAULT, &papier) != 0;
-  }
-  if (cups->abgelaufen) cups->Scheitern();
-  if (papierBekannt)
-    angaben.papier = Papiermass{papier.media,  papier.width, papier.length, papier.left,
-                                papier.bottom, papier.right, papier.top};
-  cups->Schritt();
-  if (ipp_attribute_t* vorgabe =
-          libcups.cupsFindDestDefault(cups->http, cups->ziel, cups->info, "printer-resolution")) {
-    int senkrecht = 0;
-    ipp_res_t einheit = IPP_RES_PER_INCH;
-    const int waagrecht = libcups.ippGetResolution(vorgabe, 0, &senkrecht, &einheit);
-    angaben.vorgabeAufloesung = einheit == IPP_RES_PER_CM ? waagrecht * 254 / 100 : waagrecht;
-  }
-  const Druckvorhaben vorhaben = VorhabenFuer(angaben, PdfSeiten::HoechsteAufloesung);
-  return std::unique_ptr<CupsDrucker>(new CupsDrucker(std::move(cups), vorhaben));
+  const Druckvorhaben vorhaben = VorhabenFuer(ziel, PdfSeiten::HoechsteAufloesung);
+  return std::unique_ptr<CupsDrucker>(new CupsDrucker(std::move(helfer), vorhaben));
 }
 
 void CupsDrucker::NichtMalbar() const {
-  throw Laufzeitfehler(fehlertext::DruckauftragAbgelehnt(cups_->name));
+  throw Laufzeitfehler(fehlertext::DruckauftragAbgelehnt(Text(helfer_->Name())));
 }
 
-void CupsDrucker::Abliefern(const QByteArray& seite) {
-  Cups& cups = *cups_;
-  const CupsBibliothek& libcups = cups.libcups;
-  std::vector<cups_option_t> optionen;
-  for (auto& [name, wert] : optionen_) optionen.push_back({name.data(), wert.data()});
-  int auftrag = 0;
-  cups.Schritt();
-  const ipp_status_t angelegt =
-      libcups.cupsCreateDestJob(cups.http, cups.ziel, cups.info, &auftrag, "Zirkaden",
-                                static_cast<int>(optionen.size()), optionen.data());
-  if (angelegt >= IPP_STATUS_ERROR_BAD_REQUEST || auftrag <= 0) cups.Scheitern();
-
-  cups.Schritt();
-  bool gut = libcups.cupsStartDestDocument(cups.http, cups.ziel, cups.info, auftrag, "Zirkaden",
-                                           CUPS_FORMAT_PDF, 0, nullptr, 1) == HTTP_STATUS_CONTINUE;
-  constexpr qsizetype Stueck = 64 * 1024;
-  for (qsizetype ab = 0; gut && ab < seite.size(); ab += Stueck) {
-    const auto laenge = static_cast<size_t>(std::min(Stueck, seite.size() - ab));
-    cups.Schritt();
-    gut = libcups.cupsWriteRequestData(cups.http, seite.constData() + ab, laenge) ==
-          HTTP_STATUS_CONTINUE;
-  }
-  if (!cups.abgelaufen) {
-    cups.Schritt();
-    gut = libcups.cupsFinishDestDocument(cups.http, cups.ziel, cups.info) <
-              IPP_STATUS_ERROR_BAD_REQUEST &&
-          gut;
-  }
-  if (gut && !cups.abgelaufen) return;
-  if (!cups.abgelaufen) {
-    cups.Schritt();
-    libcups.cupsCancelDestJob(cups.http, cups.ziel, auftrag);
-  }
-  cups.Scheitern();
+void CupsDrucker::Abliefern(const QByteArray& pdf) {
+  std::string auftrag;
+  for (const auto& [name, wert] : optionen_)
+    auftrag += druckgespraech::Rahmen(Art::Einstellung, (name + '\0' + wert).toStdString());
+  auftrag += druckgespraech::Rahmen(Art::Auftrag, std::string_view(pdf.constData(), pdf.size()));
+  if (!helfer_->Schicke(auftrag)) helfer_->Erwarte(Art::Gedruckt);
+  helfer_->Erwarte(Art::Gedruckt);
+  helfer_->Auslaufen();
 }
 
 }  // namespace plattform

@@ -145,6 +145,7 @@ void PruefeAufloesungImAuftrag(const QString& datei) {
 class DruckCups : public Fenstertest {
  protected:
   void SetUp() override {
+    plattform::SetzeDruckhelfer(QStringLiteral(ZIRKADEN_DRUCKHELFER));
     oberflaeche.druckerFabrik = [] { return plattform::CupsDrucker::Standarddrucker(); };
     Rechne("1", "109");
     ASSERT_GT(fenster.Ausgabe->Zeilenzahl(), 3) << "die Ergebniszeile wird umbrochen";
