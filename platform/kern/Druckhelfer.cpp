@@ -6,6 +6,7 @@
 // ohne Frist, fragt nie nach einem Passwort und spricht nur über Deskriptor 3
 // (Druckgespraech.h). Standardein- und -ausgabe sind /dev/null, ein Terminal hat er nicht.
 #include <cups/cups.h>
+#include <strings.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -124,6 +126,29 @@ std::optional<Ursache> EinmalFragen(http_t* http, ipp_op_t operation, const char
   Aufgeben(sonst, name);
 }
 
+// Der Standard, wie lp ihn nimmt, ohne den Dienst zu fragen: LPDEST, PRINTER (außer "lp"),
+// dann die Zeile Default in lpoptions des Systems und des Benutzers (der zuletzt). Leer: keiner.
+std::string GenannterStandard() {
+  for (const char* variable : {"LPDEST", "PRINTER"}) {
+    const char* wert = std::getenv(variable);
+    if (wert != nullptr && *wert != '\0' && std::strcmp(wert, "lp") != 0) return wert;
+  }
+  std::vector<std::string> dateien;
+  const char* wurzel = std::getenv("CUPS_SERVERROOT");
+  dateien.push_back(std::string(wurzel != nullptr ? wurzel : "/etc/cups") + "/lpoptions");
+  if (const char* heim = std::getenv("HOME"))
+    dateien.push_back(std::string(heim) + "/.cups/lpoptions");
+  std::string genannt;
+  for (const std::string& datei : dateien) {
+    std::ifstream lpoptions(datei);
+    std::string zeile;
+    while (std::getline(lpoptions, zeile))
+      if (zeile.size() > 8 && strncasecmp(zeile.c_str(), "Default ", 8) == 0)
+        genannt = zeile.substr(8, zeile.find_first_of(" \t", 8) - 8);
+  }
+  return genannt;
+}
+
 std::string ZielName(const cups_dest_t* ziel) {
   std::string name = ziel->name;
   if (ziel->instance != nullptr) name += std::string("/") + ziel->instance;
@@ -185,8 +210,10 @@ int main() {
         ursache && cupsLastError() != IPP_STATUS_ERROR_NOT_FOUND)
       Aufgeben(*ursache);
     // Nennen lpoptions oder PRINTER einen Standard, gibt es ihn nicht; sonst fehlt einer.
-    const char* genannt = cupsGetDefault2(http);
-    if (genannt != nullptr) Aufgeben(Ursache::StandardFehlt, genannt);
+    std::string genannt = GenannterStandard();
+    if (genannt.empty())
+      if (const char* vomDienst = cupsGetDefault2(http)) genannt = vomDienst;
+    if (!genannt.empty()) Aufgeben(Ursache::StandardFehlt, genannt);
     Aufgeben(Ursache::KeinStandarddrucker);
   }
   const std::string name = ZielName(ziel);
