@@ -107,16 +107,29 @@ class CupsDrucker::Helfer {
         case Art::Ziel:
           name_ = rahmen->daten;
           break;
+        case Art::Schritt:
+          schritt_ = rahmen->daten.empty() ? '\0' : rahmen->daten[0];
+          break;
         case Art::Fehler:
           Scheitern(rahmen->daten.empty() ? Ursache::NichtAngekommen
                                           : static_cast<Ursache>(rahmen->daten[0]),
                     rahmen->daten.empty() ? std::string() : rahmen->daten.substr(1));
         default:
+          if (rahmen->art == Art::Bereit) bereit_ = true;
           if (rahmen->art == art) return *rahmen;
           angaben.push_back(std::move(*rahmen));
       }
     }
-    Scheitern(abgelaufen_ ? Ursache::AntwortetNicht : Ursache::NichtAngekommen, {});
+    if (abgelaufen_) Scheitern(Ursache::AntwortetNicht, {});
+    // Ohne Fehler geendet: vor dem Abschicken ein Fehler des Helfers selbst, danach kam der
+    // Auftrag nicht an.
+    Auslaufen();
+    if (bereit_) Scheitern(Ursache::NichtAngekommen, {});
+    // Der Lader endet mit 127, wenn dem Helfer libcups fehlt.
+    if (exitStatus_ == 127 && dienst_.isEmpty())
+      throw Laufzeitfehler(fehlertext::DruckbibliothekFehlt());
+    throw Laufzeitfehler(
+        QStringLiteral("Das Druckprogramm %1 hat unerwartet aufgehört").arg(Druckhelfer()));
   }
 
   // Beendet den Helfer, falls er noch läuft, und holt ihn ab; ohne Warten.
@@ -141,11 +154,6 @@ class CupsDrucker::Helfer {
   }
 
   [[noreturn]] void Scheitern(Ursache ursache, const std::string& genannt) {
-    // Endet der Helfer, ohne etwas zu sagen, fehlt ihm die Bibliothek (der Lader endet mit 127).
-    if (!abgelaufen_ && ursache == Ursache::NichtAngekommen && name_.empty() && dienst_.isEmpty()) {
-      Auslaufen();
-      if (exitStatus_ == 127) throw Laufzeitfehler(fehlertext::DruckbibliothekFehlt());
-    }
     Beenden();
     const std::string& drucker = genannt.empty() ? name_ : genannt;
     QString text;
@@ -160,7 +168,19 @@ class CupsDrucker::Helfer {
                    .arg(Text(drucker), dienst_);
         break;
       case Ursache::AntwortetNicht:
-        text = fehlertext::DruckdienstAntwortetNicht(dienst_);
+        // Noch beim Suchen der Adresse: es schweigt der Namensdienst, nicht der Druckdienst.
+        text = abgelaufen_ && schritt_ == 'a'
+                   ? QStringLiteral(
+                         "Der Namensdienst antwortet nicht: die Adresse des "
+                         "Druckdienstes %1 ist nicht zu finden")
+                         .arg(dienst_)
+                   : fehlertext::DruckdienstAntwortetNicht(dienst_);
+        break;
+      case Ursache::NameUnbekannt:
+        text = QStringLiteral(
+                   "Den Druckdienst %1 gibt es nicht: der Namensdienst kennt seinen "
+                   "Namen nicht")
+                   .arg(dienst_);
         break;
       case Ursache::KeinDruckdienst:
         text = QStringLiteral(
@@ -276,6 +296,8 @@ class CupsDrucker::Helfer {
   std::string puffer_;
   Uhr::duration rest_;
   bool abgelaufen_ = false;
+  bool bereit_ = false;
+  char schritt_ = '\0';
   QString dienst_;
   std::string name_;
 };
@@ -322,7 +344,8 @@ void CupsDrucker::Abliefern(const QByteArray& pdf) {
   for (const auto& [name, wert] : optionen_)
     auftrag += druckgespraech::Rahmen(Art::Einstellung, (name + '\0' + wert).toStdString());
   auftrag += druckgespraech::Rahmen(Art::Auftrag, std::string_view(pdf.constData(), pdf.size()));
-  if (!helfer_->Schicke(auftrag)) helfer_->Erwarte(Art::Gedruckt);
+  // Nimmt der Helfer den Auftrag nicht, sagt seine Antwort (oder ihr Fehlen) warum.
+  helfer_->Schicke(auftrag);
   helfer_->Erwarte(Art::Gedruckt);
   helfer_->Auslaufen();
 }

@@ -18,6 +18,7 @@ namespace druckgespraech {
 // Socket vorher, endet der Helfer, ohne einen Auftrag anzulegen.
 enum class Art : char {
   Dienst = 'D',       // Server und Port, wie lp sie nähme
+  Schritt = 'S',      // was der Helfer gerade tut: a Adresse suchen, v verbinden, g Gespräch
   Ziel = 'N',         // Name des Ziels (mit Instanz: "Name/Instanz")
   Einstellung = 'O',  // Name, NUL, Wert
   Papier = 'P',       // Name, NUL, und sechs Zahlen durch NUL: Breite, Länge, links, unten,
@@ -34,6 +35,7 @@ enum class Ursache : char {
   KeinStandarddrucker = 'k',  // kein Standard beim Dienst und keiner in lpoptions oder PRINTER
   StandardFehlt = 's',        // der genannte Standard (im Namen) ist nicht eingerichtet
   AntwortetNicht = 'n',       // keine Verbindung
+  NameUnbekannt = 'm',        // den Namen des Dienstes kennt der Namensdienst nicht
   KeinDruckdienst = 'd',      // eine Antwort, aber nicht die eines Druckdienstes
   Umleitung = 'u',            // eine Umleitung auf eine andere Adresse
   Passwort = 'p',             // der Dienst verlangt eine Anmeldung

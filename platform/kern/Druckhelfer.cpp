@@ -185,42 +185,48 @@ Auftrag AuftragLesen() {
   }
 }
 
-}  // namespace
+// Die Schritte eines Drucks, der Reihe nach; jeder gibt bei einem Fehler mit seiner Ursache auf.
 
-int main() {
-  std::signal(SIGPIPE, SIG_IGN);
-  cupsSetPasswordCB2(&KeinPasswort, nullptr);
-
-  // Server und Port aus Umgebung und client.conf, wie ein neues lp.
+// Server und Port aus Umgebung und client.conf, wie ein neues lp; die Adresse über den
+// Namensdienst, dann die Verbindung.
+http_t* Verbinden() {
   const std::string server = cupsServer();
   const int port = ippPort();
   Senden(Art::Dienst, server.starts_with('/') ? server : server + ":" + std::to_string(port));
+  if (!server.starts_with('/')) {
+    Senden(Art::Schritt, "a");
+    http_addrlist_t* adressen =
+        httpAddrGetList(server.c_str(), AF_UNSPEC, std::to_string(port).c_str());
+    if (adressen == nullptr) Aufgeben(Ursache::NameUnbekannt);
+    httpAddrFreeList(adressen);
+  }
+  Senden(Art::Schritt, "v");
   http_t* http =
       httpConnect2(server.c_str(), port, nullptr, AF_UNSPEC, cupsEncryption(), 1, 30000, nullptr);
   if (http == nullptr) Aufgeben(Ursache::AntwortetNicht);
   httpSetTimeout(http, 0.25, &WeiterWarten, nullptr);
+  Senden(Art::Schritt, "g");
+  return http;
+}
 
-  // Erst eine einfache Frage, die zeigt, ob hier ein Druckdienst antwortet.
-  if (auto ursache = EinmalFragen(http, IPP_OP_CUPS_GET_DEFAULT, "/", nullptr)) Aufgeben(*ursache);
-
-  // Das Ziel mit den Einstellungen aus lpoptions (auch eine Instanz), wie lp es nimmt.
+// Das Ziel mit den Einstellungen aus lpoptions (auch eine Instanz), wie lp es nimmt.
+cups_dest_t* ZielFinden(http_t* http) {
   cups_dest_t* ziel = cupsGetNamedDest(http, nullptr, nullptr);
-  if (ziel == nullptr) {
-    if (auto ursache = UrsacheDerAntwort(httpGetStatus(http), cupsLastError());
-        ursache && cupsLastError() != IPP_STATUS_ERROR_NOT_FOUND)
-      Aufgeben(*ursache);
-    // Nennen lpoptions oder PRINTER einen Standard, gibt es ihn nicht; sonst fehlt einer.
-    std::string genannt = GenannterStandard();
-    if (genannt.empty())
-      if (const char* vomDienst = cupsGetDefault2(http)) genannt = vomDienst;
-    if (!genannt.empty()) Aufgeben(Ursache::StandardFehlt, genannt);
-    Aufgeben(Ursache::KeinStandarddrucker);
-  }
-  const std::string name = ZielName(ziel);
-  Senden(Art::Ziel, name);
+  if (ziel != nullptr) return ziel;
+  if (auto ursache = UrsacheDerAntwort(httpGetStatus(http), cupsLastError());
+      ursache && cupsLastError() != IPP_STATUS_ERROR_NOT_FOUND)
+    Aufgeben(*ursache);
+  // Nennen LPDEST, PRINTER, lpoptions oder der Dienst einen Standard, gibt es ihn nicht.
+  std::string genannt = GenannterStandard();
+  if (genannt.empty())
+    if (const char* vomDienst = cupsGetDefault2(http)) genannt = vomDienst;
+  if (!genannt.empty()) Aufgeben(Ursache::StandardFehlt, genannt);
+  Aufgeben(Ursache::KeinStandarddrucker);
+}
 
-  // Auch die Angaben des Druckers erst einmal einfach gefragt: libcups wiederholte bei einem
-  // beschäftigten Dienst mehrmals mit Pausen.
+// Die Angaben des Druckers: erst einmal einfach gefragt, denn libcups wiederholte bei einem
+// beschäftigten Dienst mehrmals mit Pausen.
+cups_dinfo_t* DruckerangabenHolen(http_t* http, cups_dest_t* ziel, const std::string& name) {
   if (const char* uri = cupsGetOption("printer-uri-supported", ziel->num_options, ziel->options)) {
     char schema[32], benutzer[256], rechner[256], resource[1024];
     int uriPort = 0;
@@ -232,14 +238,17 @@ int main() {
   }
   cups_dinfo_t* info = cupsCopyDestInfo(http, ziel);
   if (info == nullptr) Gescheitert(http, Ursache::Abgelehnt, name);
+  return info;
+}
 
+// Schickt dem Programm die Einstellungen des Ziels, das Papier und die Auflösung des Druckers.
+void ZielangabenMelden(http_t* http, cups_dest_t* ziel, cups_dinfo_t* info) {
   for (int i = 0; i < ziel->num_options; ++i) {
     std::string einstellung = ziel->options[i].name;
     einstellung.push_back('\0');
     einstellung += ziel->options[i].value;
     Senden(Art::Einstellung, einstellung);
   }
-
   // Das Papier, das der Auftrag bekommt: das gewählte, sonst das des Druckers.
   cups_size_t papier{};
   bool papierBekannt = false;
@@ -271,9 +280,12 @@ int main() {
     Senden(Art::Aufloesung,
            std::to_string(einheit == IPP_RES_PER_CM ? waagrecht * 254 / 100 : waagrecht));
   }
-  Senden(Art::Bereit);
+}
 
-  Auftrag auftrag = AuftragLesen();
+// Legt den Auftrag an und schickt das PDF; angekommen ist er nur mit einer ganzen Antwort des
+// Dienstes, die ihn annimmt.
+[[noreturn]] void Abschicken(http_t* http, cups_dest_t* ziel, cups_dinfo_t* info,
+                             const std::string& name, Auftrag& auftrag) {
   std::vector<cups_option_t> optionen;
   for (auto& [schluessel, wert] : auftrag.einstellungen)
     optionen.push_back({schluessel.data(), wert.data()});
@@ -290,19 +302,36 @@ int main() {
     gut = cupsWriteRequestData(http, auftrag.pdf.data() + ab,
                                std::min(Stueck, auftrag.pdf.size() - ab)) == HTTP_STATUS_CONTINUE;
   const ipp_status_t beendet = cupsFinishDestDocument(http, ziel, info);
-  // Angekommen ist der Auftrag nur mit einer ganzen Antwort des Dienstes, die ihn annimmt.
   const bool beantwortet = httpGetStatus(http) == HTTP_STATUS_OK;
   if (gut && beantwortet && beendet < IPP_STATUS_REDIRECTION_OTHER_SITE) {
     Senden(Art::Gedruckt);
     std::_Exit(0);
   }
-  if (beantwortet && beendet >= IPP_STATUS_ERROR_BAD_REQUEST && !passwortVerlangt) {
-    std::string daten(1, static_cast<char>(Ursache::Abgelehnt));
-    Senden(Art::Fehler, daten + name);
-  } else {
+  if (beantwortet && beendet >= IPP_STATUS_ERROR_BAD_REQUEST && !passwortVerlangt)
+    Senden(Art::Fehler, std::string(1, static_cast<char>(Ursache::Abgelehnt)) + name);
+  else
     Senden(Art::Fehler, std::string(1, static_cast<char>(Ursache::NichtAngekommen)));
-  }
   // Ein halber Auftrag soll nicht warten; das Programm hat die Meldung schon.
   cupsCancelDestJob(http, ziel, nummer);
   std::_Exit(1);
+}
+
+}  // namespace
+
+int main() {
+  std::signal(SIGPIPE, SIG_IGN);
+  cupsSetPasswordCB2(&KeinPasswort, nullptr);
+
+  http_t* http = Verbinden();
+  // Erst eine einfache Frage, die zeigt, ob hier ein Druckdienst antwortet.
+  if (auto ursache = EinmalFragen(http, IPP_OP_CUPS_GET_DEFAULT, "/", nullptr)) Aufgeben(*ursache);
+  cups_dest_t* ziel = ZielFinden(http);
+  const std::string name = ZielName(ziel);
+  Senden(Art::Ziel, name);
+  cups_dinfo_t* info = DruckerangabenHolen(http, ziel, name);
+  ZielangabenMelden(http, ziel, info);
+  Senden(Art::Bereit);
+
+  Auftrag auftrag = AuftragLesen();
+  Abschicken(http, ziel, info, name, auftrag);
 }

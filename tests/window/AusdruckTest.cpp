@@ -239,6 +239,58 @@ INSTANTIATE_TEST_SUITE_P(
                       Stoerfall{"BeimAbschicken", Art::Ende, {Art::Beginn, Art::Schrift}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Ein Blatt, das nicht einmal die Beschriftung fasst (0,4 mal 0,4 Zoll bei 600 dpi), wird
+// nicht bedruckt: der Fehler nennt das Papier, und kein Hinweis behauptet, was nicht darauf
+// steht.
+struct Kleinpapier {
+  const char* name;
+  int hoehe;
+  int breite;
+};
+
+class AusdruckKleinesPapier : public Ausdruck, public ::testing::WithParamInterface<Kleinpapier> {};
+
+TEST_P(AusdruckKleinesPapier, WirdAbgelehntMitDemNamenDesPapiers) {
+  const Kleinpapier fall = GetParam();
+  oberflaeche.druckerFabrik = [this, fall] {
+    return std::make_unique<Aufzeichnungsdrucker>(protokoll, fall.hoehe, fall.breite,
+                                                  QStringLiteral("10,2 × 10,2 mm"));
+  };
+  Rechne("1", "7");
+  Drucke();
+  ASSERT_EQ(oberflaeche.meldungen.size(), 1u);
+  EXPECT_EQ(oberflaeche.meldungen[0].text,
+            "Das Papier 10,2 × 10,2 mm ist zu klein für den Ausdruck: nicht einmal die "
+            "Beschriftung passt unter die Überschrift. Bitte ein größeres Papier wählen.");
+  EXPECT_EQ(oberflaeche.meldungen[0].art, plattform::Meldungsart::Fehler);
+  EXPECT_EQ(protokoll->Ablauf(), (std::vector{Art::Beginn, Art::Schrift, Art::Abbruch}));
+  EXPECT_TRUE(protokoll->Texte().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Papier, AusdruckKleinesPapier,
+                         ::testing::Values(Kleinpapier{"ZuNiedrig", 240, 240},
+                                           // Die Beschriftung endete genau eine Einheit zu tief.
+                                           Kleinpapier{"EineEinheitZuNiedrig", 359, 4800},
+                                           Kleinpapier{"ZuSchmal", 6600, 100}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Passt die Beschriftung gerade, wird gedruckt, ohne Zeilen des Ergebnisses, und der Hinweis
+// sagt genau das.
+TEST_F(Ausdruck, PasstNurDieBeschriftungStehtSieAllein) {
+  BenutzeDrucker(360);
+  Rechne("1", "7");
+  Drucke();
+  EXPECT_EQ(
+      protokoll->Texte(),
+      (std::vector<Eintrag>{
+          {Art::Text, 150, 90, "Dezimalbruch"},
+          {Art::Text, 100, 280, "Zirkadenlänge = 6 Zirkade von der 1-ten bis zur 6-ten Stelle"}}));
+  ASSERT_EQ(oberflaeche.meldungen.size(), 1u);
+  EXPECT_EQ(oberflaeche.meldungen[0].text,
+            "Das Ergebnis ist länger als die Seite: gedruckt sind 0 von 3 Zeilen und darunter "
+            "die Beschriftung.");
+}
+
 TEST_F(Ausdruck, ZuGrosseSchriftBrichtDenAuftragAb) {
   QFont schrift = fenster.Ausgabe->font();
   schrift.setPointSize(7000);

@@ -341,7 +341,7 @@ const QString Ausgelastet =
 const QString NichtAngekommen =
     QStringLiteral("Der Druckauftrag ist nicht beim Drucker angekommen.");
 
-class Druckdienst : public ::testing::TestWithParam<Dienstfall> {
+class Druckdienstumgebung : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(ordner.isValid());
@@ -367,8 +367,9 @@ class Druckdienst : public ::testing::TestWithParam<Dienstfall> {
   }
 
   // Druckt eine Seite über den Dienst; die Meldung des Laufzeitfehlers, leer, wenn es gelingt.
-  QString Drucken(const Falschdienst& dienst) {
-    qputenv("CUPS_SERVER", QByteArray::fromStdString(dienst.Adresse()));
+  QString Drucken(const Falschdienst& dienst) { return Drucken(dienst.Adresse()); }
+  QString Drucken(const std::string& adresse) {
+    qputenv("CUPS_SERVER", QByteArray::fromStdString(adresse));
     try {
       auto drucker = CupsDrucker::Standarddrucker(Frist);
       Druckauftrag auftrag(*drucker);
@@ -384,6 +385,8 @@ class Druckdienst : public ::testing::TestWithParam<Dienstfall> {
   QTemporaryDir ordner;
   std::vector<std::pair<const char*, QByteArray>> vorher;
 };
+
+class Druckdienst : public Druckdienstumgebung, public ::testing::WithParamInterface<Dienstfall> {};
 
 TEST_P(Druckdienst, MeldetDieUrsacheInnerhalbDerFrist) {
   const Dienstfall& fall = GetParam();
@@ -613,6 +616,49 @@ INSTANTIATE_TEST_SUITE_P(
       std::erase(name, ' ');
       return name;
     });
+
+// Verlangt client.conf oder die Umgebung Verschlüsselung, wartet libcups im Handschlag mit
+// einem schweigenden Dienst eine Minute, bevor eine Frist gilt; der Helfer endet mit der Frist.
+TEST_F(Druckdienstumgebung, VerschluesselungVerlangtUndDerDienstSchweigt) {
+  Falschdienst dienst({nullptr,
+                       [](int, const std::atomic<bool>& halt) {
+                         while (!halt) std::this_thread::sleep_for(20ms);
+                       },
+                       [](const Anfrage&) { return true; }});
+  qputenv("CUPS_ENCRYPTION", "Required");
+  const Uhr::time_point beginn = Uhr::now();
+  EXPECT_EQ(Drucken(dienst), AntwortetNicht.arg(QString::fromStdString(dienst.Adresse())));
+  EXPECT_LT(Uhr::now() - beginn, Frist + Spielraum);
+}
+
+TEST_F(Druckdienstumgebung, EinNameDenDerNamensdienstNichtKennt) {
+  EXPECT_EQ(Drucken("drucker.invalid:631"),
+            QStringLiteral("Den Druckdienst drucker.invalid:631 gibt es nicht: der Namensdienst "
+                           "kennt seinen Namen nicht"));
+}
+
+// Der Auftrag kommt mit dem PDF und den Einstellungen aus lpoptions an.
+TEST_F(Druckdienstumgebung, DerAuftragKommtMitSeinenEinstellungenAn) {
+  QFile lpoptions(ordner.filePath(".cups/lpoptions"));
+  ASSERT_TRUE(lpoptions.open(QIODevice::WriteOnly));
+  lpoptions.write("Dest Testdrucker copies=2\n");
+  lpoptions.close();
+  int port = 0;
+  Falschdienst dienst(
+      {[&port](const Anfrage& a) { return Falschdienst::Druckdienst(a, port, "Testdrucker"); },
+       nullptr, nullptr});
+  port = dienst.Port();
+  EXPECT_EQ(Drucken(dienst), QString());
+  std::string auftrag, dokument;
+  for (const Anfrage& anfrage : dienst.Anfragen()) {
+    if (anfrage.operation == CreateJob) auftrag = anfrage.inhalt;
+    if (anfrage.operation == SendDocument) dokument = anfrage.inhalt;
+  }
+  EXPECT_NE(auftrag.find("copies"), std::string::npos);
+  EXPECT_NE(auftrag.find("iso_a4_210x297mm"), std::string::npos) << "das Papier des Druckers";
+  EXPECT_NE(dokument.find("%PDF-"), std::string::npos);
+  EXPECT_NE(dokument.find("%%EOF"), std::string::npos);
+}
 
 }  // namespace
 }  // namespace plattform

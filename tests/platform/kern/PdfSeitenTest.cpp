@@ -104,6 +104,22 @@ TEST(PdfSeiten, MehrAls600DpiWerdenMit600Gesetzt) {
   EXPECT_EQ(drucker.Papier(), QStringLiteral("A4 (210 × 297 mm)"));
 }
 
+// Meldungen nennen das Papier mit Namen, wo es einen hat, und seine Maße, wie es liegt.
+TEST(PdfSeiten, DasPapierMitNamenUndMassen) {
+  const auto papier = [](const QPageSize& groesse, QPageLayout::Orientation lage) {
+    return PdfDateiDrucker(QStringLiteral("/x.pdf"),
+                           QPageLayout(groesse, lage, QMarginsF(), QPageLayout::Millimeter), 600)
+        .Papier();
+  };
+  EXPECT_EQ(papier(QPageSize(QPageSize::Letter), QPageLayout::Portrait),
+            QStringLiteral("Letter / ANSI A (216 × 279 mm)"));
+  EXPECT_EQ(papier(QPageSize(QPageSize::A4), QPageLayout::Landscape),
+            QStringLiteral("A4 (297 × 210 mm)"));
+  EXPECT_EQ(papier(QPageSize(QSizeF(0.4, 0.4), QPageSize::Inch, QString(), QPageSize::FuzzyMatch),
+                   QPageLayout::Portrait),
+            QStringLiteral("10,2 × 10,2 mm"));
+}
+
 TEST(PdfSeiten, EinAbgebrochenerAuftragLaesstDieAlteDateiStehen) {
   QTemporaryDir ordner;
   const QString datei = ordner.filePath("alt.pdf");
