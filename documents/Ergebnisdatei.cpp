@@ -19,9 +19,13 @@ void DateiSicherSchreiben(const QString& name, const QByteArray& daten) {
       return;
     case plattform::Dateiergebnis::NichtErstellbar:
       throw plattform::Laufzeitfehler(plattform::fehlertext::DateiNichtErstellbar(name));
-    default:
-      throw plattform::Laufzeitfehler(plattform::fehlertext::StreamSpeichernMisslungen());
+    case plattform::Dateiergebnis::NichtOeffenbar:
+    case plattform::Dateiergebnis::ZuGross:
+    case plattform::Dateiergebnis::Lesefehler:
+    case plattform::Dateiergebnis::Schreibfehler:
+      break;
   }
+  throw plattform::Laufzeitfehler(plattform::fehlertext::StreamSpeichernMisslungen());
 }
 
 void ErgebnisdateiSchreiben(const QString& name, const std::vector<plattform::Absatz>& absaetze,
@@ -40,9 +44,13 @@ QByteArray GanzeDateiLesen(const QString& name) {
       return daten;
     case plattform::Dateiergebnis::NichtOeffenbar:
       throw plattform::Laufzeitfehler(plattform::fehlertext::DateiNichtOeffenbar(name));
-    default:
-      throw plattform::Laufzeitfehler(plattform::fehlertext::StreamLadenMisslungen());
+    case plattform::Dateiergebnis::ZuGross:
+    case plattform::Dateiergebnis::Lesefehler:
+    case plattform::Dateiergebnis::NichtErstellbar:
+    case plattform::Dateiergebnis::Schreibfehler:
+      break;
   }
+  throw plattform::Laufzeitfehler(plattform::fehlertext::StreamLadenMisslungen());
 }
 
 std::vector<plattform::Absatz> ErgebnisdateiLesen(const QString& name,

@@ -10,7 +10,7 @@
 
 #include "Arithmetik.h"
 #include "AusgabeInhalt.h"
-#include "Befehl.h"
+#include "Ausnahmegrenze.h"
 #include "Rechne.h"
 
 namespace fenster {

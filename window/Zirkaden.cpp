@@ -7,7 +7,7 @@
 
 #include "Ausdruck.h"
 #include "Ausgangstexte.h"
-#include "Befehl.h"
+#include "Ausnahmegrenze.h"
 #include "Druckerwahl.h"
 #include "Ergebnisdatei.h"
 #include "Farben.h"

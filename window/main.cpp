@@ -12,7 +12,8 @@ namespace {
 
 // Schreibt ganz oder meldet, dass es nicht ging (etwa eine volle Platte hinter ">").
 bool Schreiben(std::FILE* ziel, const QByteArray& text) {
-  if (!text.isEmpty() && std::fwrite(text.constData(), 1, text.size(), ziel) != size_t(text.size()))
+  if (!text.isEmpty() && std::fwrite(text.constData(), 1, static_cast<size_t>(text.size()), ziel) !=
+                             static_cast<size_t>(text.size()))
     return false;
   return std::fflush(ziel) == 0;
 }

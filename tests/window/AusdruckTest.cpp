@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 
 #include "Aufzeichnungsdrucker.h"
-#include "Befehl.h"
+#include "Ausnahmegrenze.h"
 #include "Fenstertest.h"
 #include "Zirkaden.h"
 
@@ -164,7 +164,8 @@ TEST_F(Ausdruck, LangesErgebnisEndetMitDerBeschriftungUndSagtWievielAufDerSeiteS
   // 6600 Einheiten hoch: 78 Zeilen ab 200, die Beschriftung bei 200 + 79 * 80 = 6520.
   const auto texte = protokoll->Texte();
   ASSERT_EQ(texte.size(), 1u + 78u + 1u);
-  for (int32_t i = 0; i < 78; ++i) EXPECT_EQ(texte[1 + i].text, fenster.Ausgabe->Zeile(i));
+  for (int32_t i = 0; i < 78; ++i)
+    EXPECT_EQ(texte[static_cast<size_t>(1 + i)].text, fenster.Ausgabe->Zeile(i));
   EXPECT_EQ(texte.back(),
             (Eintrag{Art::Text, 100, 6520,
                      "Zirkadenlänge = 11660 Zirkade von der 1-ten bis zur 11660-ten Stelle"}));
@@ -237,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(
                           "BeimSchreiben", Art::Text, {Art::Beginn, Art::Schrift, Art::Abbruch}},
                       // Wer beim Abschicken ablehnt, beendet den Auftrag selbst.
                       Stoerfall{"BeimAbschicken", Art::Ende, {Art::Beginn, Art::Schrift}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& fall) { return std::string(fall.param.name); });
 
 // Ein Blatt, das nicht einmal die Beschriftung fasst (0,4 mal 0,4 Zoll bei 600 dpi), wird
 // nicht bedruckt: der Fehler nennt das Papier, und kein Hinweis behauptet, was nicht darauf
@@ -272,7 +273,7 @@ INSTANTIATE_TEST_SUITE_P(Papier, AusdruckKleinesPapier,
                                            // Die Beschriftung endete genau eine Einheit zu tief.
                                            Kleinpapier{"EineEinheitZuNiedrig", 359, 4800},
                                            Kleinpapier{"ZuSchmal", 6600, 100}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& fall) { return std::string(fall.param.name); });
 
 // Passt die Beschriftung gerade, wird gedruckt, ohne Zeilen des Ergebnisses, und der Hinweis
 // sagt genau das.

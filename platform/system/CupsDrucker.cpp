@@ -100,24 +100,20 @@ class CupsDrucker::Helfer {
   // Liest, bis eine der Arten kommt; scheitert mit der Ursache des Helfers oder der Frist.
   druckgespraech::Gelesen Erwarte(Art art) {
     while (auto rahmen = Lies()) {
-      switch (rahmen->art) {
-        case Art::Dienst:
-          dienst_ = Text(rahmen->daten);
-          break;
-        case Art::Ziel:
-          name_ = rahmen->daten;
-          break;
-        case Art::Schritt:
-          schritt_ = rahmen->daten.empty() ? '\0' : rahmen->daten[0];
-          break;
-        case Art::Fehler:
-          Scheitern(rahmen->daten.empty() ? Ursache::NichtAngekommen
-                                          : static_cast<Ursache>(rahmen->daten[0]),
-                    rahmen->daten.empty() ? std::string() : rahmen->daten.substr(1));
-        default:
-          if (rahmen->art == Art::Bereit) bereit_ = true;
-          if (rahmen->art == art) return *rahmen;
-          angaben.push_back(std::move(*rahmen));
+      if (rahmen->art == Art::Dienst) {
+        dienst_ = Text(rahmen->daten);
+      } else if (rahmen->art == Art::Ziel) {
+        name_ = rahmen->daten;
+      } else if (rahmen->art == Art::Schritt) {
+        schritt_ = rahmen->daten.empty() ? '\0' : rahmen->daten[0];
+      } else if (rahmen->art == Art::Fehler) {
+        Scheitern(rahmen->daten.empty() ? Ursache::NichtAngekommen
+                                        : static_cast<Ursache>(rahmen->daten[0]),
+                  rahmen->daten.empty() ? std::string() : rahmen->daten.substr(1));
+      } else {
+        if (rahmen->art == Art::Bereit) bereit_ = true;
+        if (rahmen->art == art) return *rahmen;
+        angaben.push_back(std::move(*rahmen));
       }
     }
     if (abgelaufen_) Scheitern(Ursache::AntwortetNicht, {});
@@ -343,7 +339,7 @@ void CupsDrucker::Abliefern(const QByteArray& pdf) {
   std::string auftrag;
   for (const auto& [name, wert] : optionen_)
     auftrag += druckgespraech::Rahmen(Art::Einstellung, (name + '\0' + wert).toStdString());
-  auftrag += druckgespraech::Rahmen(Art::Auftrag, std::string_view(pdf.constData(), pdf.size()));
+  auftrag += druckgespraech::Rahmen(Art::Auftrag, std::string_view(pdf.constData(), static_cast<size_t>(pdf.size())));
   // Nimmt der Helfer den Auftrag nicht, sagt seine Antwort (oder ihr Fehlen) warum.
   helfer_->Schicke(auftrag);
   helfer_->Erwarte(Art::Gedruckt);

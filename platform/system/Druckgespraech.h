@@ -47,7 +47,8 @@ enum class Ursache : char {
 inline std::string Rahmen(Art art, std::string_view daten) {
   std::string rahmen(1, static_cast<char>(art));
   const auto laenge = static_cast<uint32_t>(daten.size());
-  for (int i = 0; i < 4; ++i) rahmen.push_back(static_cast<char>((laenge >> (8 * i)) & 0xFF));
+  for (unsigned i = 0; i < 4; ++i)
+    rahmen.push_back(static_cast<char>((laenge >> (8 * i)) & 0xFF));
   rahmen.append(daten);
   return rahmen;
 }
@@ -60,7 +61,7 @@ struct Gelesen {
 inline std::optional<Gelesen> NaechsterRahmen(std::string& puffer) {
   if (puffer.size() < 5) return std::nullopt;
   uint32_t laenge = 0;
-  for (int i = 0; i < 4; ++i)
+  for (unsigned i = 0; i < 4; ++i)
     laenge |= static_cast<uint32_t>(static_cast<unsigned char>(puffer[1 + i])) << (8 * i);
   if (puffer.size() - 5 < laenge) return std::nullopt;
   Gelesen gelesen{static_cast<Art>(puffer[0]), puffer.substr(5, laenge)};

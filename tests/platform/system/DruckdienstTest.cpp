@@ -611,8 +611,8 @@ INSTANTIATE_TEST_SUITE_P(
                                       nullptr, nullptr};
                    },
                    QString()}),
-    [](const auto& info) {
-      std::string name = info.param.name;
+    [](const auto& fall) {
+      std::string name = fall.param.name;
       std::erase(name, ' ');
       return name;
     });
