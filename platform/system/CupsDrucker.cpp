@@ -339,7 +339,8 @@ void CupsDrucker::Abliefern(const QByteArray& pdf) {
   std::string auftrag;
   for (const auto& [name, wert] : optionen_)
     auftrag += druckgespraech::Rahmen(Art::Einstellung, (name + '\0' + wert).toStdString());
-  auftrag += druckgespraech::Rahmen(Art::Auftrag, std::string_view(pdf.constData(), static_cast<size_t>(pdf.size())));
+  auftrag += druckgespraech::Rahmen(
+      Art::Auftrag, std::string_view(pdf.constData(), static_cast<size_t>(pdf.size())));
   // Nimmt der Helfer den Auftrag nicht, sagt seine Antwort (oder ihr Fehlen) warum.
   helfer_->Schicke(auftrag);
   helfer_->Erwarte(Art::Gedruckt);

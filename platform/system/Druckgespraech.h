@@ -47,8 +47,7 @@ enum class Ursache : char {
 inline std::string Rahmen(Art art, std::string_view daten) {
   std::string rahmen(1, static_cast<char>(art));
   const auto laenge = static_cast<uint32_t>(daten.size());
-  for (unsigned i = 0; i < 4; ++i)
-    rahmen.push_back(static_cast<char>((laenge >> (8 * i)) & 0xFF));
+  for (unsigned i = 0; i < 4; ++i) rahmen.push_back(static_cast<char>((laenge >> (8 * i)) & 0xFF));
   rahmen.append(daten);
   return rahmen;
 }
