@@ -41,7 +41,8 @@ inhalt=$(dpkg-deb -c "$paket" | awk '{print $6}')
 for datei in ./usr/bin/zirkaden ./usr/share/applications/zirkaden.desktop \
   ./usr/share/mime/packages/zirkaden.xml ./usr/share/icons/hicolor/48x48/apps/zirkaden.png \
   ./usr/share/man/man1/zirkaden.1.gz ./usr/share/doc/zirkaden/copyright \
-  ./usr/share/doc/zirkaden/changelog.Debian.gz ./usr/share/lintian/overrides/zirkaden; do
+  ./usr/share/doc/zirkaden/changelog.Debian.gz ./usr/share/lintian/overrides/zirkaden \
+  ./usr/libexec/zirkaden/zirkaden-drucken; do
   grep -qxF "$datei" <<<"$inhalt" || melde "$datei fehlt im Paket"
 done
 [[ $fehler -eq 0 ]] || exit 1
@@ -56,8 +57,8 @@ eintrag=$(zcat "$arbeit/inhalt/usr/share/doc/zirkaden/changelog.Debian.gz" | hea
 [[ $(head -n1 "$arbeit/inhalt/usr/share/doc/zirkaden/copyright") == \
   "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ]] ||
   melde "copyright ist nicht maschinenlesbar (DEP-5)"
-# libcups mit TLS, Kerberos und Avahi lädt das Programm erst beim Drucken; gelinkt kämen sie
-# bei jedem Start mit.
+# libcups mit TLS, Kerberos und Avahi bindet nur der Druckhelfer, den das Programm zum Drucken
+# startet; im Programm kämen sie bei jedem Start mit.
 bibliotheken=$(readelf -d "$arbeit/inhalt/usr/bin/zirkaden")
 grep -q 'NEEDED.*libcups' <<<"$bibliotheken" &&
   melde "zirkaden ist gegen libcups gelinkt, statt es erst beim Drucken zu laden"
