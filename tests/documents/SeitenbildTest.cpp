@@ -128,6 +128,10 @@ struct Unterkante {
   int punkte;
   int seitenhoehe;
   bool gesetzt;
+  friend void PrintTo(const Unterkante& fall, std::ostream* aus) {
+    *aus << fall.punkte << " Punkt, Seite " << fall.seitenhoehe
+         << (fall.gesetzt ? ", passt" : ", zu klein");
+  }
 };
 
 class SeitenbildUnterkante : public ::testing::TestWithParam<Unterkante> {};
