@@ -31,6 +31,18 @@ Gedruckt ErgebnisDrucken(const plattform::Ausgabefeld& ausgabe, const QString& c
   return {seite.gesetzteZeilen, zeilenzahl};
 }
 
+void SeitenDrucken(const std::vector<std::vector<Textstelle>>& seiten,
+                   const plattform::Schriftangaben& schrift, plattform::Drucker& drucker) {
+  plattform::Druckauftrag auftrag(drucker);
+  drucker.SetzeSchrift(schrift);
+  for (size_t i = 0; i < seiten.size(); ++i) {
+    if (i > 0) drucker.NeueSeite();
+    for (const Textstelle& stelle : seiten[i])
+      drucker.SchreibeText(stelle.x, stelle.y, stelle.text);
+  }
+  auftrag.Beenden();
+}
+
 QString SeiteZuKurz(const Gedruckt& gedruckt) {
   return QStringLiteral(
              "Das Ergebnis ist länger als die Seite: gedruckt sind %1 von %2 Zeilen und darunter "

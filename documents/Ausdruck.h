@@ -3,11 +3,15 @@
 
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 #include "Ausgabefeld.h"
 #include "Drucker.h"
+#include "Schriftangaben.h"
+#include "Seitenbild.h"
 
-// Der Ausdruck eines Ergebnisses auf einer Seite, über die Schnittstelle des Druckers.
+// Der Ausdruck eines Ergebnisses auf einer Seite, und beliebig vieler Seiten, über die
+// Schnittstelle des Druckers (ein Drucker über CUPS oder eine PDF-Datei).
 namespace ausdruck {
 
 // Wie viele der Zeilen des Ausgabefelds aufs Papier kamen.
@@ -22,6 +26,12 @@ struct Gedruckt {
 // und nichts wird gedruckt.
 Gedruckt ErgebnisDrucken(const plattform::Ausgabefeld& ausgabe, const QString& caption,
                          plattform::Drucker& drucker);
+
+// Ein Auftrag aus mehreren Seiten in einer Schrift, jede Seite ihre Texte in Geräteeinheiten
+// (die Seite oben links bei 0, 0). Wie ErgebnisDrucken bricht jeder Fehler den Auftrag ab; eine
+// PDF-Datei entsteht erst mit der letzten Seite, ein Drucker bekommt alle in einem Auftrag.
+void SeitenDrucken(const std::vector<std::vector<Textstelle>>& seiten,
+                   const plattform::Schriftangaben& schrift, plattform::Drucker& drucker);
 
 // Der Hinweis, wenn nicht alle Zeilen auf die Seite passten.
 QString SeiteZuKurz(const Gedruckt& gedruckt);

@@ -9,6 +9,7 @@
 #include "Ausdruck.h"
 #include "Ergebnisdatei.h"
 #include "Farben.h"
+#include "Laufzeitfehler.h"
 #include "Testausgabe.h"
 
 namespace {
@@ -60,7 +61,7 @@ TEST(DokumenteOhneFenster, SpeichernUndOeffnenGebenDasErgebnisZurueck) {
 
 TEST(DokumenteOhneFenster, DruckenSetztUeberschriftZeilenUndBeschriftung) {
   auto protokoll = std::make_shared<Druckprotokoll>();
-  Aufzeichnungsdrucker drucker(protokoll, 600, 6000);
+  Aufzeichnungsdrucker drucker(protokoll, 6000);
   const Testausgabe ausgabe = Periodisch();
   const ausdruck::Gedruckt gedruckt = ausdruck::ErgebnisDrucken(ausgabe, kCaption, drucker);
   EXPECT_EQ(gedruckt.gesetzteZeilen, 3);
@@ -73,4 +74,32 @@ TEST(DokumenteOhneFenster, DruckenSetztUeberschriftZeilenUndBeschriftung) {
   EXPECT_EQ(texte.back().text,
             QStringLiteral("Zirkadenlänge = 1 Zirkade von der 1-ten bis zur 1-ten Stelle"));
   EXPECT_EQ(protokoll->Ablauf().back(), Druckprotokoll::Art::Ende);
+}
+
+// Mehrere Seiten in einem Auftrag; ein Fehler auf einer späteren Seite bricht alles ab.
+TEST(DokumenteOhneFenster, MehrereSeitenInEinemAuftrag) {
+  const plattform::Schriftangaben schrift{
+      QStringLiteral("DejaVu Sans"), 10, false, false, false, false};
+  const std::vector<std::vector<ausdruck::Textstelle>> seiten{
+      {{150, 90, QStringLiteral("Seite 1")}, {100, 200, QStringLiteral("a")}},
+      {{150, 90, QStringLiteral("Seite 2")}},
+      {}};
+  auto protokoll = std::make_shared<Druckprotokoll>();
+  Aufzeichnungsdrucker drucker(protokoll, 6000);
+  ausdruck::SeitenDrucken(seiten, schrift, drucker);
+  using Art = Druckprotokoll::Art;
+  EXPECT_EQ(protokoll->Ablauf(),
+            (std::vector{Art::Beginn, Art::Schrift, Art::Seite, Art::Seite, Art::Ende}));
+  const auto gedruckt = protokoll->Seiten();
+  ASSERT_EQ(gedruckt.size(), 3u);
+  EXPECT_EQ(gedruckt[0].size(), 2u);
+  ASSERT_EQ(gedruckt[1].size(), 1u);
+  EXPECT_EQ(gedruckt[1][0].text, QStringLiteral("Seite 2"));
+  EXPECT_TRUE(gedruckt[2].empty());
+
+  drucker.stoerung = [](Art art) {
+    if (art == Art::Seite) throw plattform::Laufzeitfehler(QStringLiteral("kaputt"));
+  };
+  EXPECT_THROW(ausdruck::SeitenDrucken(seiten, schrift, drucker), plattform::Laufzeitfehler);
+  EXPECT_EQ(protokoll->Ablauf().back(), Art::Abbruch);
 }

@@ -58,14 +58,12 @@ class Aufzeichnungsdrucker : public plattform::Drucker {
  public:
   using Art = Druckprotokoll::Art;
 
-  // Eine Seite von `seitenhoehe` mal `seitenbreite` Einheiten auf dem Papier `papier`.
-  Aufzeichnungsdrucker(std::shared_ptr<Druckprotokoll> protokoll, int seitenhoehe,
-                       int seitenbreite = 4800, QString papier = QStringLiteral("Testpapier"))
-      : protokoll_(std::move(protokoll)),
-        seitenhoehe_(seitenhoehe),
-        seitenbreite_(seitenbreite),
-        papier_(std::move(papier)) {}
+  // Eine Seite von `seitenhoehe` Einheiten; Breite und Papier stehen unten.
+  Aufzeichnungsdrucker(std::shared_ptr<Druckprotokoll> protokoll, int seitenhoehe)
+      : protokoll_(std::move(protokoll)), seitenhoehe_(seitenhoehe) {}
 
+  int seitenbreite = 4800;
+  QString papier = QStringLiteral("Testpapier");
   // Wird vor jedem Aufruf gefragt; so lässt sich ein Fehler an beliebiger Stelle auslösen.
   std::function<void(Art)> stoerung;
 
@@ -93,8 +91,8 @@ class Aufzeichnungsdrucker : public plattform::Drucker {
   }
   void BrichAuftragAb() noexcept override { Merke(Art::Abbruch); }
   int Seitenhoehe() const override { return seitenhoehe_; }
-  int Seitenbreite() const override { return seitenbreite_; }
-  QString Papier() const override { return papier_; }
+  int Seitenbreite() const override { return seitenbreite; }
+  QString Papier() const override { return papier; }
 
  private:
   void Merke(Art art) noexcept { protokoll_->eintraege.push_back({art, 0, 0, {}}); }
@@ -103,6 +101,4 @@ class Aufzeichnungsdrucker : public plattform::Drucker {
   }
   std::shared_ptr<Druckprotokoll> protokoll_;
   int seitenhoehe_;
-  int seitenbreite_;
-  QString papier_;
 };

@@ -254,8 +254,10 @@ class AusdruckKleinesPapier : public Ausdruck, public ::testing::WithParamInterf
 TEST_P(AusdruckKleinesPapier, WirdAbgelehntMitDemNamenDesPapiers) {
   const Kleinpapier fall = GetParam();
   oberflaeche.druckerFabrik = [this, fall] {
-    return std::make_unique<Aufzeichnungsdrucker>(protokoll, fall.hoehe, fall.breite,
-                                                  QStringLiteral("10,2 × 10,2 mm"));
+    auto drucker = std::make_unique<Aufzeichnungsdrucker>(protokoll, fall.hoehe);
+    drucker->seitenbreite = fall.breite;
+    drucker->papier = QStringLiteral("10,2 × 10,2 mm");
+    return drucker;
   };
   Rechne("1", "7");
   Drucke();

@@ -23,6 +23,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "Ausdruck.h"
 #include "CupsDrucker.h"
 #include "Fenstertest.h"
 #include "Zirkaden.h"
@@ -460,6 +461,22 @@ TEST_F(DruckCups, EinDruckdienstDerBeimAbschickenSchweigt) {
   fenster.Drucken->trigger();
   EXPECT_EQ(oberflaeche.meldungen.size(), 1u);
   EXPECT_EQ(WarteAufAusdruck(datei).size(), ErwarteteZeilen().size());
+}
+
+// Zwei Seiten in einem Auftrag kommen als zwei Seiten an, jede mit ihrem Text.
+TEST_F(DruckCups, ZweiSeitenInEinemAuftrag) {
+  const QString datei = qEnvironmentVariable("ZIRKADEN_DRUCK_PDF");
+  ASSERT_FALSE(datei.isEmpty());
+  QFile::remove(datei);
+  const auto drucker = plattform::CupsDrucker::Standarddrucker();
+  ausdruck::SeitenDrucken(
+      {{{150, 90, QStringLiteral("Erste")}}, {{150, 90, QStringLiteral("Zweite")}}},
+      {QStringLiteral("DejaVu Sans"), 10, false, false, false, false}, *drucker);
+  const std::vector<Gelesen> erste = WarteAufAusdruck(datei);
+  ASSERT_EQ(erste.size(), 1u);
+  EXPECT_EQ(erste[0].text, "Erste");
+  EXPECT_EQ(AngabenDesPdf(datei).seiten, 2);
+  EXPECT_EQ(Ausfuehren("pdftotext", {"-f", "2", "-l", "2", datei, "-"}).trimmed(), "Zweite");
 }
 
 // Qts PDF-Ausgabe an Stelle eines Druckers mit 1200 dpi: gesetzt wird mit 600 Einheiten je
