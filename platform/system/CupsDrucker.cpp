@@ -107,6 +107,8 @@ class CupsDrucker::Helfer {
       } else if (rahmen->art == Art::Schritt) {
         schritt_ = rahmen->daten.empty() ? '\0' : rahmen->daten[0];
       } else if (rahmen->art == Art::Fehler) {
+        // Nach dem Abschicken bricht der Helfer den Auftrag beim Dienst noch ab.
+        if (bereit_) Auslaufen();
         Scheitern(rahmen->daten.empty() ? Ursache::NichtAngekommen
                                         : static_cast<Ursache>(rahmen->daten[0]),
                   rahmen->daten.empty() ? std::string() : rahmen->daten.substr(1));
@@ -210,6 +212,9 @@ class CupsDrucker::Helfer {
         text = QStringLiteral("Der Druckauftrag ist nicht beim Drucker angekommen.");
         break;
     }
+    // Eine Ursache, die es nicht gibt, kommt nur von einem kaputten Helfer.
+    if (text.isEmpty())
+      text = QStringLiteral("Der Druckauftrag ist nicht beim Drucker angekommen.");
     if (!drucker.empty() && !IstUtf8(drucker) && text.contains(Text(drucker)))
       text += QStringLiteral(
           ". Der Name des Druckers ist kein gültiges UTF-8; was sich nicht "
