@@ -63,6 +63,8 @@ void SetzeDruckhelfer(const QString& pfad) { EingesetzterHelfer() = pfad; }
 // das Fenster auf ihn wartet.
 class CupsDrucker::Helfer {
  public:
+  static constexpr size_t HoechstensAngaben = 16 * 1024 * 1024;
+
   explicit Helfer(std::chrono::milliseconds frist) : rest_(frist) { Starten(); }
   ~Helfer() { Beenden(); }
   Helfer(const Helfer&) = delete;
@@ -70,6 +72,7 @@ class CupsDrucker::Helfer {
 
   // Der nächste Rahmen; nichts, wenn die Frist abläuft oder der Helfer endet.
   std::optional<druckgespraech::Gelesen> Lies() {
+    const Abschnitt abschnitt(*this);
     for (;;) {
       if (auto rahmen = druckgespraech::NaechsterRahmen(puffer_)) return rahmen;
       if (kanal_ < 0 || !Warten(POLLIN)) return std::nullopt;
@@ -81,10 +84,15 @@ class CupsDrucker::Helfer {
         return std::nullopt;
       }
       puffer_.append(stueck, static_cast<size_t>(n));
+      // Die Angaben eines Druckers sind ein paar Kilobyte; so viel schickt nur ein Dienst, der
+      // keiner ist.
+      gelesen_ += static_cast<size_t>(n);
+      if (gelesen_ > HoechstensAngaben) Scheitern(Ursache::KeinDruckdienst, {});
     }
   }
 
   bool Schicke(const std::string& daten) {
+    const Abschnitt abschnitt(*this);
     size_t geschrieben = 0;
     while (geschrieben < daten.size()) {
       if (kanal_ < 0 || !Warten(POLLOUT)) return false;
@@ -99,6 +107,7 @@ class CupsDrucker::Helfer {
 
   // Liest, bis eine der Arten kommt; scheitert mit der Ursache des Helfers oder der Frist.
   druckgespraech::Gelesen Erwarte(Art art) {
+    const Abschnitt abschnitt(*this);
     while (auto rahmen = Lies()) {
       if (rahmen->art == Art::Dienst) {
         dienst_ = Text(rahmen->daten);
@@ -268,19 +277,36 @@ class CupsDrucker::Helfer {
     }
   }
 
-  // Wartet höchstens den Rest der Frist auf den Socket; false, wenn sie abgelaufen ist.
+  // Die Zeit, in der das Fenster mit dem Helfer spricht, zählt ganz gegen die Frist, auch wenn
+  // er ohne Pause schickt; die Zeit dazwischen (das Malen der Seiten) nicht. Verschachtelt zählt
+  // nur der äußere Abschnitt.
+  class Abschnitt {
+   public:
+    explicit Abschnitt(Helfer& helfer) : helfer_(helfer) {
+      if (helfer_.tiefe_++ == 0) helfer_.ende_ = Uhr::now() + helfer_.rest_;
+    }
+    ~Abschnitt() {
+      if (--helfer_.tiefe_ == 0) helfer_.rest_ = helfer_.ende_ - Uhr::now();
+    }
+    Abschnitt(const Abschnitt&) = delete;
+    Abschnitt& operator=(const Abschnitt&) = delete;
+
+   private:
+    Helfer& helfer_;
+  };
+
+  // Wartet höchstens bis zum Ende der Frist auf den Socket; false, wenn sie abgelaufen ist.
   bool Warten(short ereignis) {
     for (;;) {
-      if (rest_ <= Uhr::duration::zero()) {
+      const Uhr::duration rest = ende_ - Uhr::now();
+      if (rest <= Uhr::duration::zero()) {
         abgelaufen_ = true;
         Beenden();
         return false;
       }
       pollfd warte{kanal_, ereignis, 0};
-      const auto ms = std::chrono::ceil<std::chrono::milliseconds>(rest_).count();
-      const Uhr::time_point beginn = Uhr::now();
+      const auto ms = std::chrono::ceil<std::chrono::milliseconds>(rest).count();
       const int bereit = poll(&warte, 1, static_cast<int>(std::min<long long>(ms, 60000)));
-      rest_ -= Uhr::now() - beginn;
       if (bereit > 0) return true;
       if (bereit < 0 && errno != EINTR) return false;
     }
@@ -296,6 +322,9 @@ class CupsDrucker::Helfer {
   int exitStatus_ = -1;
   std::string puffer_;
   Uhr::duration rest_;
+  Uhr::time_point ende_{};
+  int tiefe_ = 0;
+  size_t gelesen_ = 0;
   bool abgelaufen_ = false;
   bool bereit_ = false;
   char schritt_ = '\0';

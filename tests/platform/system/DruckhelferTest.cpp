@@ -72,6 +72,13 @@ TEST_F(Druckhelfer, SchweigtDerNamensdienstSagtDieMeldungDas) {
   EXPECT_LT(gedauert, Frist + std::chrono::milliseconds(500));
 }
 
+// Mehr als ein Drucker je an Angaben hat, nimmt das Programm nicht an.
+TEST_F(Druckhelfer, EineFlutVonAngabenIstKeinDruckdienst) {
+  EXPECT_EQ(Meldung("flut"), QStringLiteral("Unter drucker.schule:631 antwortet kein Druckdienst: "
+                                            "die Antwort ist nicht die eines Druckdienstes"));
+  EXPECT_LT(gedauert, Frist);
+}
+
 TEST_F(Druckhelfer, OhneLibcupsEndetErMit127) {
   EXPECT_EQ(Meldung("stumm127"), fehlertext::DruckbibliothekFehlt());
 }

@@ -6,6 +6,7 @@
 //   schweigt      sagt nichts und endet nie
 //   stumm127      endet ohne ein Wort mit 127, wie der Lader ohne libcups
 //   absturz       endet mitten im Finden des Druckers
+//   flut          schickt Einstellungen ohne Ende
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -58,5 +59,10 @@ int main() {
   }
   if (was == "absturz") std::abort();
   if (was == "namensdienst") Senden(Art::Schritt, "a");
+  if (was == "flut") {
+    const std::string einstellung =
+        "media-supported" + std::string(1, '\0') + std::string(1 << 20, 'x');
+    for (;;) Senden(Art::Einstellung, einstellung);
+  }
   for (;;) pause();
 }
