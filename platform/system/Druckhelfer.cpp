@@ -72,9 +72,40 @@ std::optional<Ursache> UrsacheDerAntwort(http_status_t http, ipp_status_t ipp) {
   return std::nullopt;
 }
 
+// Schickt die Anfrage einmal und liest die Antwort; nichts, wenn sie brauchbar ist.
+std::optional<Ursache> Fragen(http_t* http, ipp_t* anfrage, const char* resource,
+                              http_status_t& status) {
+  httpClearFields(http);
+  httpSetField(http, HTTP_FIELD_CONTENT_TYPE, "application/ipp");
+  httpSetLength(http, ippLength(anfrage));
+  ippSetState(anfrage, IPP_STATE_IDLE);
+  status = HTTP_STATUS_ERROR;
+  if (httpPost(http, resource) != 0) return Ursache::KeinDruckdienst;
+  ipp_state_t zustand;
+  while ((zustand = ippWrite(http, anfrage)) != IPP_STATE_DATA)
+    if (zustand == IPP_STATE_ERROR) break;
+  while ((status = httpUpdate(http)) == HTTP_STATUS_CONTINUE) {
+  }
+  if (status != HTTP_STATUS_OK)
+    return UrsacheDerAntwort(status, IPP_STATUS_OK).value_or(Ursache::KeinDruckdienst);
+  ipp_t* antwort = ippNew();
+  ipp_state_t gelesen;
+  while ((gelesen = ippRead(http, antwort)) != IPP_STATE_DATA)
+    if (gelesen == IPP_STATE_ERROR) break;
+  std::optional<Ursache> ursache;
+  if (gelesen == IPP_STATE_ERROR)
+    ursache = Ursache::KeinDruckdienst;
+  else if (ippGetStatusCode(antwort) == IPP_STATUS_ERROR_BUSY)
+    ursache = Ursache::Ausgelastet;
+  ippDelete(antwort);
+  return ursache;
+}
+
 // Eine Anfrage, genau einmal geschickt: ohne die Wiederholungen, Umleitungen und Anmeldungen,
 // die libcups bei cupsDoRequest versucht. So zeigt sie, wie der Dienst antwortet, bevor
-// libcups dieselbe Anfrage stellt. Liefert die Ursache, wenn es keine brauchbare Antwort ist.
+// libcups dieselbe Anfrage stellt. Verlangt der Dienst Verschlüsselung (426), wird wie bei
+// libcups verschlüsselt neu verbunden und noch einmal gefragt. Liefert die Ursache, wenn es
+// keine brauchbare Antwort ist.
 std::optional<Ursache> EinmalFragen(http_t* http, ipp_op_t operation, const char* resource,
                                     const char* druckerUri) {
   ipp_t* anfrage = ippNewRequest(operation);
@@ -85,32 +116,15 @@ std::optional<Ursache> EinmalFragen(http_t* http, ipp_op_t operation, const char
   static const char* const gefragt[] = {"printer-name", "printer-uri-supported"};
   ippAddStrings(anfrage, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr,
                 gefragt);
-  httpClearFields(http);
-  httpSetField(http, HTTP_FIELD_CONTENT_TYPE, "application/ipp");
-  httpSetLength(http, ippLength(anfrage));
-  std::optional<Ursache> ursache;
-  if (httpPost(http, resource) != 0) {
-    ursache = Ursache::KeinDruckdienst;
-  } else {
-    ipp_state_t zustand;
-    while ((zustand = ippWrite(http, anfrage)) != IPP_STATE_DATA)
-      if (zustand == IPP_STATE_ERROR) break;
-    http_status_t status;
-    while ((status = httpUpdate(http)) == HTTP_STATUS_CONTINUE) {
-    }
-    if (status == HTTP_STATUS_OK) {
-      ipp_t* antwort = ippNew();
-      ipp_state_t gelesen;
-      while ((gelesen = ippRead(http, antwort)) != IPP_STATE_DATA)
-        if (gelesen == IPP_STATE_ERROR) break;
-      if (gelesen == IPP_STATE_ERROR)
-        ursache = Ursache::KeinDruckdienst;
-      else if (ippGetStatusCode(antwort) == IPP_STATUS_ERROR_BUSY)
-        ursache = Ursache::Ausgelastet;
-      ippDelete(antwort);
-    } else {
-      ursache = UrsacheDerAntwort(status, IPP_STATUS_OK).value_or(Ursache::KeinDruckdienst);
-    }
+  http_status_t status = HTTP_STATUS_ERROR;
+  std::optional<Ursache> ursache = Fragen(http, anfrage, resource, status);
+  if (status == HTTP_STATUS_UPGRADE_REQUIRED) {
+    httpFlush(http);
+    if (httpReconnect2(http, 30000, nullptr) != 0 ||
+        httpEncryption(http, HTTP_ENCRYPTION_REQUIRED) != 0)
+      ursache = Ursache::KeinDruckdienst;
+    else
+      ursache = Fragen(http, anfrage, resource, status);
   }
   ippDelete(anfrage);
   httpFlush(http);
