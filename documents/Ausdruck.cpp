@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Ausdruck.h"
 
+#include "Ergebnisdatei.h"
 #include "Laufzeitfehler.h"
 #include "Seitenbild.h"
 
@@ -41,6 +42,11 @@ void SeitenDrucken(const std::vector<std::vector<Textstelle>>& seiten,
       drucker.SchreibeText(stelle.x, stelle.y, stelle.text);
   }
   auftrag.Beenden();
+}
+
+std::unique_ptr<plattform::PdfDateiDrucker> PdfDateiWieSpeichern(const QString& datei) {
+  return std::make_unique<plattform::PdfDateiDrucker>(
+      datei, plattform::PdfSeiten::HoechsteAufloesung, &dokumente::DateiSicherSchreiben);
 }
 
 QString SeiteZuKurz(const Gedruckt& gedruckt) {

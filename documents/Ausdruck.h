@@ -3,10 +3,12 @@
 
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "Ausgabefeld.h"
 #include "Drucker.h"
+#include "PdfDrucker.h"
 #include "Schriftangaben.h"
 #include "Seitenbild.h"
 
@@ -32,6 +34,11 @@ Gedruckt ErgebnisDrucken(const plattform::Ausgabefeld& ausgabe, const QString& c
 // PDF-Datei entsteht erst mit der letzten Seite, ein Drucker bekommt alle in einem Auftrag.
 void SeitenDrucken(const std::vector<std::vector<Textstelle>>& seiten,
                    const plattform::Schriftangaben& schrift, plattform::Drucker& drucker);
+
+// Ein PDF-Drucker (A4, 600 Einheiten je Zoll), der die Datei schreibt wie Speichern die
+// Ergebnisdatei (dokumente::DateiSicherSchreiben), mit denselben Meldungen; für "Als PDF
+// speichern".
+std::unique_ptr<plattform::PdfDateiDrucker> PdfDateiWieSpeichern(const QString& datei);
 
 // Der Hinweis, wenn nicht alle Zeilen auf die Seite passten.
 QString SeiteZuKurz(const Gedruckt& gedruckt);

@@ -8,6 +8,7 @@
 #include "Ausdruck.h"
 #include "Ausgangstexte.h"
 #include "Ausnahmegrenze.h"
+#include "Dialogeinstellungen.h"
 #include "Druckerwahl.h"
 #include "Ergebnisdatei.h"
 #include "Farben.h"
@@ -166,7 +167,7 @@ void TZirkade::SpeichernClick(QObject*) {
     Meldung(QStringLiteral("Keine Daten!"), Meldungsart::Bestaetigung, {Knopf::OK});
     return;
   }
-  DateiSpeichern = dokumente::Speicherdialog();
+  DateiSpeichern = fenster::Speicherdialog();
   // Was hier angehängt wird, nimmt das Ende des Befehls wieder weg, was auch geschieht.
   const dokumente::BeschriftungAngehaengt beschriftung(*Ausgabe, LabelErg->Caption());
   const std::optional<QString> datei = AktuelleOberflaeche().DateiZumSpeichern(DateiSpeichern);
@@ -180,7 +181,7 @@ void TZirkade::SpeichernClick(QObject*) {
 
 void TZirkade::LadenClick(QObject*) {
   using namespace plattform;
-  DateiLesen.filter = dokumente::Dateifilter();
+  DateiLesen = fenster::Oeffnendialog();
   const std::optional<QString> datei = AktuelleOberflaeche().DateiZumOeffnen(DateiLesen);
   if (!datei) {
     Meldung(QStringLiteral("Es wurde keine Datei gewählt!"), Meldungsart::Fehler, {Knopf::OK});

@@ -19,17 +19,22 @@ void PdfDrucker::BeendeAuftrag() {
   Abliefern(pdf);
 }
 
-PdfDateiDrucker::PdfDateiDrucker(const QString& datei, int aufloesung)
+PdfDateiDrucker::PdfDateiDrucker(const QString& datei, int aufloesung, Ablage ablage)
     : PdfDateiDrucker(datei,
                       QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                   QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter),
-                      aufloesung) {}
+                      aufloesung, std::move(ablage)) {}
 
-PdfDateiDrucker::PdfDateiDrucker(const QString& datei, const QPageLayout& layout, int aufloesung)
-    : PdfDrucker(layout, aufloesung), datei_(datei) {}
+PdfDateiDrucker::PdfDateiDrucker(const QString& datei, const QPageLayout& layout, int aufloesung,
+                                 Ablage ablage)
+    : PdfDrucker(layout, aufloesung), datei_(datei), ablage_(std::move(ablage)) {}
 
 void PdfDateiDrucker::Abliefern(const QByteArray& pdf) {
-  const Dateiergebnis ergebnis = DateiErsetzen(datei_, pdf);
+  if (ablage_) {
+    ablage_(datei_, pdf);
+    return;
+  }
+  const Dateiergebnis ergebnis = DateiErsetzen(datei_, pdf).ergebnis;
   if (ergebnis == Dateiergebnis::Gelungen) return;
   if (ergebnis == Dateiergebnis::NichtErstellbar)
     throw Laufzeitfehler(fehlertext::DateiNichtErstellbar(datei_));

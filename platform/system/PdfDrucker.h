@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QPageLayout>
 #include <QString>
+#include <functional>
 
 #include "Drucker.h"
 #include "PdfSeiten.h"
@@ -47,9 +48,16 @@ class PdfDrucker : public Drucker {
 // Eigentümer, Gruppe und Modus.
 class PdfDateiDrucker : public PdfDrucker {
  public:
+  // Schreibt die Datei ganz; ein Laufzeitfehler, wenn es misslingt. Ohne eigene: DateiErsetzen
+  // mit den Texten "Datei … kann nicht erstellt werden" und "Speichern des Streams ist
+  // mißlungen"; die Dokumente geben ihre mit der Ursache (ausdruck::PdfDateiWieSpeichern).
+  using Ablage = std::function<void(const QString& datei, const QByteArray& pdf)>;
+
   // A4 mit 10 mm Rand, gesetzt mit `aufloesung` Einheiten je Zoll (höchstens 600).
-  explicit PdfDateiDrucker(const QString& datei, int aufloesung = PdfSeiten::HoechsteAufloesung);
-  PdfDateiDrucker(const QString& datei, const QPageLayout& layout, int aufloesung);
+  explicit PdfDateiDrucker(const QString& datei, int aufloesung = PdfSeiten::HoechsteAufloesung,
+                           Ablage ablage = {});
+  PdfDateiDrucker(const QString& datei, const QPageLayout& layout, int aufloesung,
+                  Ablage ablage = {});
 
  protected:
   void Abliefern(const QByteArray& pdf) override;
@@ -57,6 +65,7 @@ class PdfDateiDrucker : public PdfDrucker {
 
  private:
   QString datei_;
+  Ablage ablage_;
 };
 
 }  // namespace plattform

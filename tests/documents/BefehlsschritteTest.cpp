@@ -2,7 +2,9 @@
 // Die Schritte von Speichern, Öffnen und Drucken ohne Fenster, auf einem Ausgabefeld ohne Widget.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 #include "Aufzeichnungsdrucker.h"
@@ -39,6 +41,20 @@ TEST(DokumenteOhneFenster, AngehaengteBeschriftungGehtWiederWeg) {
   EXPECT_EQ(ausgabe.Inhalt().Absaetze(), vorher);
 }
 
+// Was Speichern anhängt, ist genau das, was die Befehlszeile und künftige Ausgaben über
+// GespeicherteAbsaetze bekommen: die Beschriftung schwarz, an jedem Zeilenende geteilt.
+TEST(DokumenteOhneFenster, AngehaengteBeschriftungIstDieGespeicherte) {
+  for (const QString& caption :
+       {kCaption, QStringLiteral("Abbrechend"), QStringLiteral("a\r\nb\nc\r"), QString()}) {
+    Testausgabe ausgabe = Periodisch();
+    const std::vector<plattform::Absatz> vorher = ausgabe.Inhalt().Absaetze();
+    ausgabe.SetzeSchreibfarbe(plattform::clRed);
+    const dokumente::BeschriftungAngehaengt beschriftung(ausgabe, caption);
+    EXPECT_EQ(ausgabe.Inhalt().Absaetze(), dokumente::GespeicherteAbsaetze(vorher, caption))
+        << caption.toStdString();
+  }
+}
+
 TEST(DokumenteOhneFenster, SpeichernUndOeffnenGebenDasErgebnisZurueck) {
   QTemporaryDir ordner;
   ASSERT_TRUE(ordner.isValid());
@@ -55,8 +71,6 @@ TEST(DokumenteOhneFenster, SpeichernUndOeffnenGebenDasErgebnisZurueck) {
   EXPECT_EQ(ergebnis.caption, kCaption);
   EXPECT_EQ(ergebnis.zahlen, (dokumente::Zahlentexte{QStringLiteral("1"), QStringLiteral("3")}));
   EXPECT_EQ(geoeffnet.Inhalt().Absaetze(), vorher);
-  EXPECT_EQ(dokumente::Speicherdialog().standardEndung, QStringLiteral("Zrk"));
-  EXPECT_TRUE(dokumente::Speicherdialog().vorUeberschreibenFragen);
 }
 
 TEST(DokumenteOhneFenster, DruckenSetztUeberschriftZeilenUndBeschriftung) {
@@ -102,4 +116,32 @@ TEST(DokumenteOhneFenster, MehrereSeitenInEinemAuftrag) {
   };
   EXPECT_THROW(ausdruck::SeitenDrucken(seiten, schrift, drucker), plattform::Laufzeitfehler);
   EXPECT_EQ(protokoll->Ablauf().back(), Art::Abbruch);
+}
+
+// Als PDF gespeichert wird wie beim Speichern: dieselben Meldungen, und die Datei entsteht ganz.
+TEST(DokumenteOhneFenster, PdfWieSpeichern) {
+  QTemporaryDir ordner;
+  const QString verweis = ordner.filePath(QStringLiteral("ergebnis.pdf"));
+  ASSERT_TRUE(QFile::link(ordner.filePath(QStringLiteral("fehlt/ziel.pdf")), verweis));
+  const auto meldung = [](const std::function<void()>& schreiben) {
+    try {
+      schreiben();
+    } catch (const plattform::Laufzeitfehler& fehler) {
+      return fehler.Text();
+    }
+    return QString();
+  };
+  const std::vector<std::vector<ausdruck::Textstelle>> seiten{{{100, 100, QStringLiteral("x")}}};
+  const plattform::Schriftangaben schrift{
+      QStringLiteral("DejaVu Sans"), 10, false, false, false, false};
+  const QString alsPdf = meldung(
+      [&] { ausdruck::SeitenDrucken(seiten, schrift, *ausdruck::PdfDateiWieSpeichern(verweis)); });
+  EXPECT_EQ(alsPdf, meldung([&] { dokumente::DateiSicherSchreiben(verweis, "x"); }));
+  EXPECT_TRUE(alsPdf.contains(QStringLiteral("Der Verweis"))) << alsPdf.toStdString();
+
+  const QString datei = ordner.filePath(QStringLiteral("seiten.pdf"));
+  ausdruck::SeitenDrucken({seiten[0], seiten[0]}, schrift, *ausdruck::PdfDateiWieSpeichern(datei));
+  QFile pdf(datei);
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(pdf.readAll().startsWith("%PDF-"));
 }
