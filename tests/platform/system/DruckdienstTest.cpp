@@ -527,6 +527,11 @@ INSTANTIATE_TEST_SUITE_P(
                          port, SendDocument, [](const Anfrage& a) { return IppStatus(a, 0x040B); });
                    },
                    QStringLiteral("Der Drucker Testdrucker hat den Druckauftrag abgelehnt")},
+        Dienstfall{"ZuruecksetzenSofort",
+                   [](int) {
+                     return Verhalten{nullptr, &Zuruecksetzen, [](const Anfrage&) { return true; }};
+                   },
+                   KeinDruckdienst},
         Dienstfall{"KeinHttp", [](int) { return Immer("SSH-2.0-OpenSSH_9.2p1\r\n"); },
                    KeinDruckdienst},
         Dienstfall{"Muell",
