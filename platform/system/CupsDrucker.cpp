@@ -176,12 +176,16 @@ class CupsDrucker::Helfer {
         break;
       case Ursache::AntwortetNicht:
         // Noch beim Suchen der Adresse: es schweigt der Namensdienst, nicht der Druckdienst.
-        text = abgelaufen_ && schritt_ == 'a'
-                   ? QStringLiteral(
-                         "Der Namensdienst antwortet nicht: die Adresse des "
-                         "Druckdienstes %1 ist nicht zu finden")
-                         .arg(dienst_)
-                   : fehlertext::DruckdienstAntwortetNicht(dienst_);
+        if (abgelaufen_ && schritt_ == 'a')
+          text = QStringLiteral(
+                     "Der Namensdienst antwortet nicht: die Adresse des "
+                     "Druckdienstes %1 ist nicht zu finden")
+                     .arg(dienst_);
+        // Noch bevor der Helfer wusste, welchen Dienst er fragt (etwa beim Lesen von client.conf).
+        else if (dienst_.isEmpty())
+          text = QStringLiteral("Der Druckdienst antwortet nicht");
+        else
+          text = fehlertext::DruckdienstAntwortetNicht(dienst_);
         break;
       case Ursache::NameUnbekannt:
         text = QStringLiteral(

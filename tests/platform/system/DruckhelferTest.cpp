@@ -65,6 +65,10 @@ TEST_F(Druckhelfer, EinSchweigenderHelferWirdMitDerFristBeendet) {
   EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
 }
 
+TEST_F(Druckhelfer, SchweigtErSchonVorDemDienstFehltNurDessenName) {
+  EXPECT_EQ(Meldung("ganzstumm"), QStringLiteral("Der Druckdienst antwortet nicht"));
+}
+
 TEST_F(Druckhelfer, SchweigtDerNamensdienstSagtDieMeldungDas) {
   EXPECT_EQ(Meldung("namensdienst"),
             QStringLiteral("Der Namensdienst antwortet nicht: die Adresse des Druckdienstes "

@@ -5,6 +5,7 @@
 //   namensdienst  bleibt beim Suchen der Adresse stehen
 //   schweigt      sagt nichts und endet nie
 //   stumm127      endet ohne ein Wort mit 127, wie der Lader ohne libcups
+//   ganzstumm     sagt nicht einmal, welchen Dienst es fragt, und endet nie
 //   absturz       endet mitten im Finden des Druckers
 //   flut          schickt Einstellungen ohne Ende
 #include <fcntl.h>
@@ -51,6 +52,8 @@ int main() {
   const char* art = std::getenv("ZIRKADEN_ATTRAPPE");
   const std::string was = art != nullptr ? art : "";
   if (was == "stumm127") return 127;
+  if (was == "ganzstumm")
+    for (;;) pause();
   Senden(Art::Dienst, "drucker.schule:631");
   if (was == "umgebung") {
     Senden(Art::Fehler,
