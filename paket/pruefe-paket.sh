@@ -29,8 +29,8 @@ pakete=("$arbeit"/zirkaden_*.deb)
 [[ ${#pakete[@]} -eq 1 && -f ${pakete[0]} ]] || { echo "FEHLER: kein .deb gebaut" >&2; exit 1; }
 paket=${pakete[0]}
 
-# Schriften, Übersetzungen und libcups lädt das Programm erst zur Laufzeit; shlibdeps sieht sie
-# nicht.
+# Schriften und Übersetzungen lädt das Programm erst zur Laufzeit; shlibdeps sieht sie nicht
+# (libcups bindet der Druckhelfer).
 abhaengig=$(dpkg-deb -f "$paket" Depends)
 for noetig in fonts-liberation fonts-comic-neue qt6-translations-l10n libcups2 libqt6widgets6 \
   libqt6gui6; do
