@@ -6,6 +6,7 @@
 
 #include "AusgabeInhalt.h"
 #include "Farben.h"
+#include "HtmlSchreiber.h"
 #include "Klartext.h"
 #include "Ladegrenzen.h"
 #include "RtfLeser.h"
@@ -18,6 +19,7 @@
 //   RtfLeser      was jeder Baustein bewirkt
 //   RtfSchreiber  RTF, Byte für Byte gleich bei gleichem Inhalt
 //   Klartext      reiner Text in UTF-16, UTF-8 oder Windows-1252
+//   HtmlSchreiber HTML für die Zwischenablage, mit den Farben
 namespace dokumente {
 
 // RTF, wenn die Daten damit beginnen, sonst reiner Text.

@@ -17,7 +17,7 @@ QString QtFilter(const Dateityp& typ) {
 }  // namespace
 
 std::optional<QString> QtOberflaeche::DateiZumOeffnen(const Dateidialog& dialog) {
-  QFileDialog fenster(QApplication::activeWindow());
+  QFileDialog fenster(EigentuemerDerDialoge());
   fenster.setAcceptMode(QFileDialog::AcceptOpen);
   fenster.setFileMode(QFileDialog::ExistingFile);
   fenster.setNameFilter(QtFilter(dialog.dateityp));
@@ -27,7 +27,7 @@ std::optional<QString> QtOberflaeche::DateiZumOeffnen(const Dateidialog& dialog)
 }
 
 std::optional<QString> QtOberflaeche::DateiZumSpeichern(const Dateidialog& dialog) {
-  QFileDialog fenster(QApplication::activeWindow());
+  QFileDialog fenster(EigentuemerDerDialoge());
   fenster.setAcceptMode(QFileDialog::AcceptSave);
   fenster.setFileMode(QFileDialog::AnyFile);
   fenster.setNameFilter(QtFilter(dialog.dateityp));

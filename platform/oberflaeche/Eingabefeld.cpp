@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Eingabefeld.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <algorithm>
 
 #include "Ausnahmegrenze.h"
@@ -26,6 +29,23 @@ void TEingabefeld::setText(const QString& text) {
   // solange der Text so lang bleibt.
   if (text.size() > maxLength()) setMaxLength(static_cast<int>(text.size()));
   QLineEdit::setText(text);
+}
+
+std::unique_ptr<QMenu> TEingabefeld::ErzeugeKontextmenue() {
+  std::unique_ptr<QMenu> menue(createStandardContextMenu());
+  // Qt hängt das Kürzel mit einem Tabulator an den Text des Eintrags.
+  for (QAction* eintrag : menue->actions()) {
+    eintrag->setShortcut({});
+    eintrag->setText(eintrag->text().section(u'\t', 0, 0));
+  }
+  return menue;
+}
+
+void TEingabefeld::contextMenuEvent(QContextMenuEvent* ereignis) {
+  AnDerGrenze(*ereignis, [&] {
+    const std::unique_ptr<QMenu> menue = ErzeugeKontextmenue();
+    menue->exec(ereignis->globalPos());
+  });
 }
 
 void TEingabefeld::GrenzeNachziehen() {

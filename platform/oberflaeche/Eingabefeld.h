@@ -3,6 +3,9 @@
 
 #include <QLineEdit>
 #include <QString>
+#include <memory>
+
+class QMenu;
 
 namespace plattform {
 
@@ -19,6 +22,14 @@ class TEingabefeld : public QLineEdit {
 
   // Verdeckt QLineEdit::setText, das auf maxLength kürzte.
   void setText(const QString& text);
+
+  // Qts Kontextmenü ohne die Tastenkürzel hinter den Einträgen: Strg+C, Strg+V, Strg+A und die
+  // anderen tippen im Zahlenfeld Steuerzeichen, die der Zeichenfilter verwirft. Die Einträge
+  // selbst wirken wie immer (Einfügen geht nur über sie).
+  std::unique_ptr<QMenu> ErzeugeKontextmenue();
+
+ protected:
+  void contextMenuEvent(QContextMenuEvent* ereignis) override;
 
  private:
   // maxLength ist die Höchstlänge oder, solange der Text länger ist, seine Länge.

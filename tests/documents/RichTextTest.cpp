@@ -71,6 +71,32 @@ TEST(RtfSchreiben, SchreibtKopfSchriftFarbenUndJedenAbsatzMitPar) {
   EXPECT_EQ(RtfLesen(normal, kGrund), std::vector<Absatz>{});
 }
 
+TEST(HtmlSchreiben, AbsaetzeFarbenUndSchriftFuerDieZwischenablage) {
+  EXPECT_EQ(dokumente::HtmlSchreiben(Periodisch17(), kSchrift),
+            QStringLiteral(
+                "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"></head><body>\n"
+                "<div style=\"font-family:'MS Sans Serif';font-size:8pt;white-space:pre-wrap;"
+                "font-weight:bold\">\n"
+                "<p style=\"margin:0\"><span style=\"color:#000000\">1:7=0,</span>"
+                "<span style=\"color:#0000ff\">142857</span></p>\n"
+                "<p style=\"margin:0\"><span style=\"color:#000000\">Zirkadenlänge = 6</span></p>\n"
+                "<p style=\"margin:0\"><span style=\"color:#000000\">Zirkade von der 1-ten bis "
+                "zur 6-ten Stelle</span></p>\n"
+                "</div>\n</body></html>\n"));
+  // Zeichen des HTML als Text, Steuerzeichen als Leerzeichen, ein leerer Absatz als Zeile.
+  const QString sonder = dokumente::HtmlSchreiben(
+      {Absatz(QStringLiteral("<b>&\"'\t\x01x"), clRed), Absatz(QString(), clRed)},
+      {QStringLiteral("A'<"), 12, false, true, true, false});
+  EXPECT_TRUE(sonder.contains(QStringLiteral(
+      "font-family:'A&#39;&lt;';font-size:12pt;white-space:pre-wrap;font-style:italic;"
+      "text-decoration: underline\">")))
+      << sonder.toStdString();
+  EXPECT_TRUE(sonder.contains(
+      QStringLiteral("<span style=\"color:#ff0000\">&lt;b&gt;&amp;&quot;&#39;\t x</span></p>\n"
+                     "<p style=\"margin:0\"><br></p>\n")))
+      << sonder.toStdString();
+}
+
 TEST(RtfSchreiben, MaskiertSonderzeichenUndSchreibtAndereZeichenAlsUnicode) {
   const QString text = QStringLiteral("a\\b{c}d\te€f") + QChar(0x03A9) + QChar(0x8000) +
                        QStringLiteral("\U0001F600") + QChar(0x01) + QChar(0x7F) + u'9';
