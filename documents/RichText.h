@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
+#include <utility>
 #include <vector>
 
 #include "AusgabeInhalt.h"
@@ -26,6 +28,14 @@ namespace dokumente {
 inline std::vector<plattform::Absatz> DokumentLesen(QByteArrayView daten,
                                                     plattform::Farbe grundfarbe) {
   return IstRtf(daten) ? RtfLesen(daten, grundfarbe) : KlartextLesen(daten, grundfarbe);
+}
+
+// Ebenso aus Bytes, die danach niemand braucht: reiner Text gibt ihren Speicher schon während des
+// Lesens zurück.
+inline std::vector<plattform::Absatz> DokumentVerbrauchen(QByteArray&& daten,
+                                                          plattform::Farbe grundfarbe) {
+  if (IstRtf(daten)) return RtfLesen(daten, grundfarbe);
+  return KlartextVerbrauchen(std::move(daten), grundfarbe);
 }
 
 }  // namespace dokumente

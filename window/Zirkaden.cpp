@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Zirkaden.h"
 
-#include <QFileInfo>
+#include <QDir>
 #include <QLayout>
 #include <QPalette>
 #include <QShowEvent>
@@ -322,7 +322,9 @@ void TZirkade::Anordnen() {
 }
 
 void TZirkade::StartdateiOeffnen(const QString& datei) {
-  // Der Dialog liefert einen absoluten Namen; so nennt auch die Fehlermeldung die Datei.
-  const QString name = datei.isEmpty() ? datei : QFileInfo(datei).absoluteFilePath();
+  // Der Dialog liefert einen absoluten Namen; so nennt auch die Fehlermeldung die Datei. Als Text
+  // zusammengesetzt, denn QFileInfo verlöre fremde Bytes des Namens (Dateinamen.h).
+  const QString name =
+      datei.isEmpty() ? datei : QDir::cleanPath(QDir::current().absoluteFilePath(datei));
   plattform::FuehreAus([&] { DateiLaden(name); });
 }

@@ -16,9 +16,6 @@ namespace plattform {
 
 namespace {
 
-// Mehr Zeichen einer Anzeigezeile malt das Feld nicht; so viele passen auf keinen Bildschirm.
-constexpr qsizetype kMeisteZeichenJeZeile = 4096;
-
 const QColor kGrund = Qt::white;
 
 // Was von der Breite des Felds nicht für Text bleibt: Rahmen, Rollbalken und Innenrand.
@@ -369,21 +366,18 @@ void TAusgabe::Malen(QPaintEvent* ereignis) {
     const qreal y = static_cast<qreal>((zeile - erste) * hoehe);
     const qsizetype markiertVon = std::clamp(auswahlVon - vorn, anfang, ende);
     const qsizetype markiertBis = std::clamp(auswahlBis - vorn, anfang, ende);
-    // Zeichen ohne Breite brächten den Rand nie näher.
-    qsizetype schluss = std::min(ende, anfang + kMeisteZeichenJeZeile);
-    if (IstPaarRest(absatz.text, schluss)) ++schluss;
     size_t lauf = absatz.LaufBei(anfang);
     ++malaufwand_.laeufe;
     qreal x = kInnenrand;
     // In Stücken gleicher Farbe und gleicher Auswahl, jedes an seiner berechneten Stelle.
-    for (qsizetype stelle = anfang; stelle < schluss && x < rechts;) {
+    // Eine Zeile hat höchstens kZeichenJeZeile Zeichen (Umbruch.h), auch solche ohne Breite.
+    for (qsizetype stelle = anfang; stelle < ende && x < rechts;) {
       while (lauf + 1 < absatz.farben.size() && absatz.farben[lauf + 1].anfang <= stelle) {
         ++lauf;
         ++malaufwand_.laeufe;
       }
-      qsizetype naechste = lauf + 1 < absatz.farben.size()
-                               ? std::min(schluss, absatz.farben[lauf + 1].anfang)
-                               : schluss;
+      qsizetype naechste =
+          lauf + 1 < absatz.farben.size() ? std::min(ende, absatz.farben[lauf + 1].anfang) : ende;
       if (stelle < markiertVon)
         naechste = std::min(naechste, markiertVon);
       else if (stelle < markiertBis)
