@@ -27,6 +27,9 @@ DESTDIR=$ziel/destdir "$cmake_befehl" --install "$bau" --prefix /usr >/dev/null
 share=$ziel/usr/share
 
 [[ -x $ziel/usr/bin/zirkaden ]] || melde "usr/bin/zirkaden fehlt oder ist nicht ausführbar"
+# Dort sucht das Programm seinen Druckhelfer: ../libexec/zirkaden/ neben sich.
+[[ -x $ziel/usr/libexec/zirkaden/zirkaden-drucken ]] ||
+  melde "usr/libexec/zirkaden/zirkaden-drucken fehlt oder ist nicht ausführbar"
 for datei in applications/zirkaden.desktop metainfo/$kennung.metainfo.xml \
   mime/packages/zirkaden.xml icons/hicolor/scalable/apps/zirkaden.svg man/man1/zirkaden.1; do
   [[ -f $share/$datei ]] || melde "usr/share/$datei fehlt"

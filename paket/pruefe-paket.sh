@@ -47,8 +47,8 @@ aenderungen=("$arbeit"/zirkaden_*.changes)
 # CMakeLists.txt erhöht, schreibt oben in debian/changelog einen Eintrag dazu.
 paketversion=$(dpkg-deb -f "$paket" Version)
 [[ $paketversion == "$version-"* ]] || melde "Paketversion $paketversion passt nicht zu $version"
-# Schriften, Übersetzungen und libcups lädt das Programm erst zur Laufzeit; dh_shlibdeps sieht sie
-# nicht.
+# Schriften und Übersetzungen lädt das Programm erst zur Laufzeit; dh_shlibdeps sieht sie nicht
+# (libcups bindet der Druckhelfer).
 abhaengig=$(dpkg-deb -f "$paket" Depends)
 for noetig in fonts-liberation fonts-comic-neue qt6-translations-l10n libcups2 libqt6widgets6 \
   libqt6gui6; do
@@ -63,7 +63,7 @@ for datei in ./usr/bin/zirkaden ./usr/share/applications/zirkaden.desktop \
   ./usr/share/mime/packages/zirkaden.xml ./usr/share/icons/hicolor/48x48/apps/zirkaden.png \
   ./usr/share/metainfo/de.zirkaden.zirkaden.metainfo.xml ./usr/share/man/man1/zirkaden.1.gz \
   ./usr/share/doc/zirkaden/copyright ./usr/share/doc/zirkaden/changelog.Debian.gz \
-  ./usr/share/lintian/overrides/zirkaden; do
+  ./usr/share/lintian/overrides/zirkaden ./usr/libexec/zirkaden/zirkaden-drucken; do
   grep -qxF "$datei" <<<"$inhalt" || melde "$datei fehlt im Paket"
 done
 [[ $fehler -eq 0 ]] || exit 1
@@ -73,15 +73,19 @@ programm=$arbeit/inhalt/usr/bin/zirkaden
 [[ $(head -n1 "$arbeit/inhalt/usr/share/doc/zirkaden/copyright") == \
   "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ]] ||
   melde "copyright ist nicht maschinenlesbar (DEP-5)"
-# libcups mit TLS, Kerberos und Avahi lädt das Programm erst beim Drucken; gelinkt kämen sie
-# bei jedem Start mit.
+# libcups mit TLS, Kerberos und Avahi bindet nur der Druckhelfer, den das Programm zum Drucken
+# startet; im Programm kämen sie bei jedem Start mit.
 dynamisch=$(readelf -d "$programm")
 grep -q 'NEEDED.*libcups' <<<"$dynamisch" &&
   melde "zirkaden ist gegen libcups gelinkt, statt es erst beim Drucken zu laden"
 # Die Härtung aus dpkg-buildflags: PIE, RELRO, sofortiges Binden, Stapelschutz, Fortify.
-[[ $(readelf -h "$programm" | awk '/Type:/ {print $2}') == DYN ]] || melde "zirkaden ist kein PIE"
-grep -q GNU_RELRO <<<"$(readelf -lW "$programm")" || melde "zirkaden ohne RELRO"
-grep -qE 'BIND_NOW|FLAGS.*\bNOW\b' <<<"$dynamisch" || melde "zirkaden ohne sofortiges Binden (-z now)"
+for binaer in "$programm" "$arbeit/inhalt/usr/libexec/zirkaden/zirkaden-drucken"; do
+  name=${binaer##*/}
+  [[ $(readelf -h "$binaer" | awk '/Type:/ {print $2}') == DYN ]] || melde "$name ist kein PIE"
+  grep -q GNU_RELRO <<<"$(readelf -lW "$binaer")" || melde "$name ohne RELRO"
+  grep -qE 'BIND_NOW|FLAGS.*\bNOW\b' <<<"$(readelf -d "$binaer")" ||
+    melde "$name ohne sofortiges Binden (-z now)"
+done
 grep -q '__stack_chk_fail' <<<"$(readelf --dyn-syms -W "$programm")" || melde "zirkaden ohne Stapelschutz"
 # Fortify zeigt sich im Programm nur, wo eine Puffergröße beim Übersetzen feststeht; darum im
 # Protokoll: jede unserer Quellen mit -D_FORTIFY_SOURCE übersetzt.
