@@ -7,6 +7,11 @@
 
 namespace plattform {
 
+void Anzeigezeilen::AllesUmbrechen(Zeichenbreiten breiten, qreal breite) {
+  breiten_ = std::move(breiten);
+  AllesUmbrechen(breite);
+}
+
 void Anzeigezeilen::AllesUmbrechen(qreal breite) {
   breite_ = breite;
   const auto& absaetze = inhalt_.Absaetze();
@@ -16,9 +21,11 @@ void Anzeigezeilen::AllesUmbrechen(qreal breite) {
 }
 
 std::vector<qsizetype> Anzeigezeilen::AbsatzUmbrechen(size_t absatz) {
+  // Ohne Umbruch ist jeder Absatz eine Zeile, so lang er auch ist.
+  if (breite_ == kOhneUmbruch) return {0};
   const QString& text = inhalt_.Absaetze()[absatz].text;
   umbrocheneZeichen_ += text.size();
-  return Umbrechen(text, *breiten_, breite_);
+  return Umbrechen(text, breiten_, breite_);
 }
 
 void Anzeigezeilen::SummenAb(size_t absatz) {
@@ -44,12 +51,6 @@ void Anzeigezeilen::Geleert() {
   SummenAb(0);
 }
 
-void Anzeigezeilen::AbsatzEntfernt(size_t absatz) {
-  umbruch_.erase(umbruch_.begin() + static_cast<std::ptrdiff_t>(absatz));
-}
-
-void Anzeigezeilen::AbsatzGeaendert(size_t absatz) { umbruch_[absatz] = AbsatzUmbrechen(absatz); }
-
 void Anzeigezeilen::Abgeschnitten(size_t anzahl) {
   umbruch_.resize(anzahl);
   SummenAb(anzahl);
@@ -61,7 +62,7 @@ Anzeigezeilen::Zeilenort Anzeigezeilen::ZeileBei(int64_t zeile) const {
   return {absatz, static_cast<size_t>(zeile - zeilenVor_[absatz])};
 }
 
-Anzeigezeilen::Ort Anzeigezeilen::OrtBei(qsizetype position) const {
+Absatzstelle Anzeigezeilen::OrtBei(qsizetype position) const {
   const auto& absaetze = inhalt_.Absaetze();
   if (absaetze.empty()) return {0, 0};
   const auto nach = std::upper_bound(zeichenVor_.begin(), zeichenVor_.end() - 1, position);
@@ -73,7 +74,7 @@ Anzeigezeilen::Ort Anzeigezeilen::OrtBei(qsizetype position) const {
 
 int64_t Anzeigezeilen::ZeileDerPosition(qsizetype position, bool amEnde) const {
   if (inhalt_.IstLeer()) return 0;
-  const Ort ort = OrtBei(position);
+  const Absatzstelle ort = OrtBei(position);
   const auto& anfaenge = umbruch_[ort.absatz];
   auto zeile = static_cast<int64_t>(std::upper_bound(anfaenge.begin(), anfaenge.end(), ort.index) -
                                     anfaenge.begin() - 1);

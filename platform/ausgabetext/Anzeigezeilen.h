@@ -3,7 +3,7 @@
 
 #include <QString>
 #include <cstdint>
-#include <optional>
+#include <limits>
 #include <vector>
 
 #include "AusgabeInhalt.h"
@@ -14,45 +14,37 @@ namespace plattform {
 // Der Umbruch eines AusgabeInhalt in Anzeigezeilen, ohne Widget: je Absatz die Anfänge seiner
 // Zeilen und die Summen der Zeilen und Zeichen davor, so dass jede Frage von Zeile zu Position
 // und zurück logarithmisch in der Zahl der Absätze und Zeilen bleibt. Wer den Inhalt ändert,
-// sagt es hier mit einer der Meldungen unten; sonst gilt der Umbruch weiter.
+// sagt es hier mit einer der Meldungen unten; sonst gilt der Umbruch weiter. Keine Abfrage bricht
+// um: das tun nur die Meldungen und AllesUmbrechen.
 //
 // Jeder Absatz hat mindestens eine Anzeigezeile (ein leerer genau eine); ein leerer Inhalt hat
 // keine.
 class Anzeigezeilen {
  public:
-  struct Ort {
-    size_t absatz;
-    qsizetype index;  // im Absatz; == Länge heißt: auf dem Trennzeichen dahinter
-  };
   struct Zeilenort {
     size_t absatz;
     size_t zeile;  // im Absatz
   };
+  // Eine Breite, an der nichts umbricht: jeder Absatz ist eine Zeile, ohne ihn zu vermessen.
+  static constexpr qreal kOhneUmbruch = std::numeric_limits<qreal>::infinity();
 
+  // Ohne Schrift: jedes Zeichen ist 1 breit, und nichts bricht um.
   explicit Anzeigezeilen(const AusgabeInhalt& inhalt) : inhalt_(inhalt) {}
   Anzeigezeilen(const Anzeigezeilen&) = delete;
   Anzeigezeilen& operator=(const Anzeigezeilen&) = delete;
 
-  // Die Breiten der Schrift; ohne sie ist noch nichts umbrochen.
-  bool HatBreiten() const { return breiten_.has_value(); }
-  void SetzeBreiten(Zeichenbreiten breiten) { breiten_.emplace(std::move(breiten)); }
-  void VergissBreiten() { breiten_.reset(); }
-  const Zeichenbreiten& Breiten() const { return *breiten_; }
+  const Zeichenbreiten& Breiten() const { return breiten_; }
   // Die Breite, auf die zuletzt alles umbrochen wurde.
   qreal Breite() const { return breite_; }
-  bool GiltFuer(qreal breite) const { return breiten_ && breite == breite_; }
 
+  // Bricht alles neu um, mit neuen Breiten der Zeichen oder ohne.
+  void AllesUmbrechen(Zeichenbreiten breiten, qreal breite);
   void AllesUmbrechen(qreal breite);
   // Die Absätze ab `vorher` sind neu angehängt.
   void Angehaengt(size_t vorher);
   void Geleert();
-  // Absatz `absatz` ist fort (der folgende rückt an seine Stelle) oder hat einen neuen Text.
-  void AbsatzEntfernt(size_t absatz);
-  void AbsatzGeaendert(size_t absatz);
   // Nur die ersten `anzahl` Absätze sind geblieben.
   void Abgeschnitten(size_t anzahl);
-  // Nach AbsatzEntfernt und AbsatzGeaendert: die Summen ab dem ersten geänderten Absatz.
-  void SummenAb(size_t absatz);
 
   int64_t Zahl() const { return zeilenVor_.back(); }
   size_t ZeilenDesAbsatzes(size_t absatz) const { return umbruch_[absatz].size(); }
@@ -69,7 +61,7 @@ class Anzeigezeilen {
     return ort.zeile + 1 < anfaenge.size() ? anfaenge[ort.zeile + 1]
                                            : inhalt_.Absaetze()[ort.absatz].text.size();
   }
-  Ort OrtBei(qsizetype position) const;
+  Absatzstelle OrtBei(qsizetype position) const;
   // Die Zeile der Position; `amEnde` wählt bei einem Umbruch genau dort das Ende der Zeile davor.
   int64_t ZeileDerPosition(qsizetype position, bool amEnde) const;
 
@@ -78,10 +70,12 @@ class Anzeigezeilen {
 
  private:
   std::vector<qsizetype> AbsatzUmbrechen(size_t absatz);
+  // Die Summen ab dem ersten geänderten Absatz.
+  void SummenAb(size_t absatz);
 
   const AusgabeInhalt& inhalt_;
-  std::optional<Zeichenbreiten> breiten_;
-  qreal breite_ = -1;
+  Zeichenbreiten breiten_ = Zeichenbreiten::Fest(1);
+  qreal breite_ = kOhneUmbruch;
   // Je Absatz die Anfänge seiner Anzeigezeilen.
   std::vector<std::vector<qsizetype>> umbruch_;
   // Je Absatz seine erste Anzeigezeile und seine erste Position; ein Eintrag mehr am Ende.
