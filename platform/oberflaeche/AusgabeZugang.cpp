@@ -4,6 +4,7 @@
 #include <QScrollBar>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <utility>
 
@@ -36,14 +37,10 @@ Zeichenart ArtDes(QChar zeichen) {
 // Jede Antwort an ein Hilfsmittel entsteht in der Ereignisgrenze; scheitert sie, gilt `ersatz`.
 template <typename Wert, typename Frage>
 Wert Beantworten(Wert ersatz, Frage&& frage) {
-  AnDerGrenze([&] { ersatz = frage(); });
-  return ersatz;
+  return AntwortAnDerGrenze(std::move(ersatz), std::forward<Frage>(frage));
 }
 
-template <typename Handlung>
-void Ausfuehren(Handlung&& handlung) {
-  AnDerGrenze([&] { handlung(); });
-}
+void Ausfuehren(const std::function<void()>& handlung) { AnDerGrenze(handlung); }
 
 // Eine Zahl von 0 bis 255 als Ziffern.
 void ZahlAnhaengen(char16_t*& ziel, int zahl) {
@@ -73,11 +70,10 @@ void ZugangMelden(QAccessibleEvent* ereignis) {
     QAccessible::updateAccessibility(ereignis);
 }
 
-AusgabeZugang::AusgabeZugang(TAusgabe* feld) : QAccessibleWidget(feld, QAccessible::EditableText) {}
+AusgabeZugang::AusgabeZugang(TAusgabe* feld)
+    : QAccessibleWidget(feld, QAccessible::EditableText), dokument_(feld->Dokument()) {}
 
 TAusgabe& AusgabeZugang::Feld() const { return *static_cast<TAusgabe*>(widget()); }
-
-const Ausgabedokument& AusgabeZugang::Dokument() const { return Feld().Dokument(); }
 
 QAccessible::State AusgabeZugang::state() const {
   return Beantworten(QAccessible::State(), [&] {

@@ -54,13 +54,15 @@ class AusgabeZugang : public QAccessibleWidget, public QAccessibleTextInterface 
     qsizetype vorn = 0;
   };
   TAusgabe& Feld() const;
-  const Ausgabedokument& Dokument() const;
+  // Das Dokument lebt so lange wie das Feld, und Qt löscht diese Schnittstelle mit dem Feld.
+  const Ausgabedokument& Dokument() const { return dokument_; }
   // Das Stück der Art `grenze`, in dem `position` liegt.
   Bereich StueckBei(qsizetype position, QAccessible::TextBoundaryType grenze) const;
   QString Antwort(Bereich bereich, int* anfang, int* ende) const;
   QString Merkmale(int position, int* anfang, int* ende) const;
   bool PositionPruefen(int& position, int* anfang, int* ende) const;
 
+  const Ausgabedokument& dokument_;
   // Der Teil der Merkmale, der nur von der Schrift abhängt.
   mutable QFont schriftVon_;
   // Nur ein Startpunkt der Suche, darf also veraltet sein.

@@ -121,3 +121,16 @@ TEST(Fehlerfenster, GrenzprobeSiehtJedesEreignisUndDarfWerfen) {
   ASSERT_EQ(oberflaeche.meldungen.size(), 1u);
   EXPECT_EQ(oberflaeche.meldungen[0].text, QStringLiteral("Division durch Null."));
 }
+
+// Eine Antwort an Qt, etwa an einen Bildschirmleser: scheitert sie, kommt der Ersatz und das
+// Fehlerfenster, nie die Ausnahme.
+TEST(Fehlerfenster, AntwortAnDerGrenzeGibtDenErsatz) {
+  Testoberflaeche oberflaeche;
+  EXPECT_EQ(AntwortAnDerGrenze(-1, [] { return 7; }), 7);
+  EXPECT_EQ(
+      AntwortAnDerGrenze(QStringLiteral("ersatz"),
+                         []() -> QString { throw Laufzeitfehler(fehlertext::Bereichspruefung()); }),
+      QStringLiteral("ersatz"));
+  ASSERT_EQ(oberflaeche.meldungen.size(), 1u);
+  EXPECT_EQ(oberflaeche.meldungen[0].text, QStringLiteral("Fehler bei Bereichsprüfung."));
+}
