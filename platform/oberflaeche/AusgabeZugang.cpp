@@ -314,6 +314,10 @@ QString AusgabeZugang::Merkmale(int position, int* anfang, int* ende) const {
     *ende = Int(vorn + laufende);
     farbe = absatz.farben[lauf].farbe;
   }
+  return MerkmaleIn(farbe);
+}
+
+QString AusgabeZugang::MerkmaleIn(Farbe farbe) const {
   // Ohne QString::arg: ein Bildschirmleser fragt das für jede Zeile.
   const TAusgabe& feld = Feld();
   if (schriftmerkmale_.isEmpty() || feld.font() != schriftVon_) {

@@ -59,7 +59,10 @@ class AusgabeZugang : public QAccessibleWidget, public QAccessibleTextInterface 
   // Das Stück der Art `grenze`, in dem `position` liegt.
   Bereich StueckBei(qsizetype position, QAccessible::TextBoundaryType grenze) const;
   QString Antwort(Bereich bereich, int* anfang, int* ende) const;
+  // Die Merkmale an `position` samt dem Farblauf, in dem sie gelten.
   QString Merkmale(int position, int* anfang, int* ende) const;
+  // Farbe und Schrift als Merkmale, wie ein Bildschirmleser sie liest.
+  QString MerkmaleIn(Farbe farbe) const;
   bool PositionPruefen(int& position, int* anfang, int* ende) const;
 
   const Ausgabedokument& dokument_;
