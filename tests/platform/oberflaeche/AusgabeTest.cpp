@@ -88,6 +88,22 @@ TEST_F(Feld, KonstanteAbfragenBrechenNichtUm) {
   EXPECT_GT(balken->maximum(), hoechste);
 }
 
+// Das Feld zeigt, was sich in seinem Dokument ändert, auch wenn jemand das Dokument selbst
+// ändert: Rollbalken und Bild folgen den Meldungen des Dokuments.
+TEST_F(Feld, FolgtAenderungenAmDokument) {
+  ausgabe.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&ausgabe));
+  QScrollBar* balken = ausgabe.verticalScrollBar();
+  ausgabe.Dokument().ZeileAnhaengen(Ergebniszeile(5000));
+  EXPECT_EQ(balken->maximum(), ausgabe.Zeilenzahl() - balken->pageStep());
+  balken->setValue(balken->maximum());
+  ausgabe.Dokument().ErsetzeInhalt({Absatz(Ergebniszeile(3000), clBlue)});
+  EXPECT_EQ(balken->value(), 0);  // ein neuer Inhalt beginnt oben
+  EXPECT_EQ(balken->maximum(), ausgabe.Zeilenzahl() - balken->pageStep());
+  ausgabe.Dokument().Leeren();
+  EXPECT_EQ(balken->maximum(), 0);
+}
+
 // Wie Speichern die angehängte Beschriftung wieder wegnimmt: die Absätze ab einer Stelle auf
 // einmal, ohne die übrigen neu umzubrechen oder Auswahl und Bildlauf zu verlieren.
 TEST_F(Feld, AbsaetzeAbschneidenNimmtDasEndeInEinemSchritt) {
