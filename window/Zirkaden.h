@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <vector>
 
 #include "Arithmetik.h"
 #include "Ausgabe.h"
@@ -44,6 +45,10 @@ class TZirkade : public QMainWindow {
   QAction* Beenden;
   QAction* Rechne;
   QAction* Drucken;
+  QMenu* Ansicht;
+  QAction* Groesser;
+  QAction* Kleiner;
+  QAction* Originalgroesse;
 
   // Befehle; Sender ist der gewählte Menüpunkt.
   void RechneClick(QObject* Sender);
@@ -51,6 +56,13 @@ class TZirkade : public QMainWindow {
   void SpeichernClick(QObject* Sender);
   void DruckenClick(QObject* Sender);
   void BeendenClick(QObject* Sender);
+  // Die Größe der Anzeige in Stufen (Ansicht.h); nur die Anzeige, nicht was gerechnet,
+  // gespeichert oder gedruckt wird.
+  void GroesserClick(QObject* Sender);
+  void KleinerClick(QObject* Sender);
+  void OriginalgroesseClick(QObject* Sender);
+  // Die Stufe der Anzeige in Prozent; beim Start 100.
+  int Zoom() const;
   // Was Öffnen nach der Wahl im Dialog tut; Laufzeitfehler gehen an den Aufrufer.
   void DateiLaden(const QString& datei);
   // Öffnet die Datei der Befehlszeile wie Öffnen; ein Fehler erscheint im Fehlerfenster, und
@@ -61,4 +73,24 @@ class TZirkade : public QMainWindow {
 
  private:
   void BefehlVerbinden(QAction* menuepunkt, void (TZirkade::*befehl)(QObject*));
+  // Stellt Fläche und Komponenten auf die Stufe `stufe`; größer nur, soweit es auf den Schirm
+  // passt.
+  void ZoomStufeWaehlen(size_t stufe);
+  bool PasstAufDenSchirm(size_t stufe) const;
+  void Anordnen();
+
+  // Platz und Schrift einer Komponente in der Grundgröße.
+  struct Grundmass {
+    QWidget* komponente;
+    QRect platz;
+    QFont schrift;
+  };
+  QWidget* flaeche_;
+  QFont grundschrift_;
+  std::vector<Grundmass> grundmasse_;
+  size_t zoomstufe_ = 0;
+  bool schirmBeobachtet_ = false;
+
+ protected:
+  void showEvent(QShowEvent* ereignis) override;
 };

@@ -41,7 +41,8 @@ void Ausgabedokument::MarkeKappen() {
 }
 
 void Ausgabedokument::SetzeUmbruch(Zeichenbreiten breiten, qreal breite) {
-  zeilen_.AllesUmbrechen(std::move(breiten), breite);
+  zeilen_.SetzeBreiten(std::move(breiten));
+  zeilen_.AllesUmbrechen(breite);
   Umbrochen();
 }
 

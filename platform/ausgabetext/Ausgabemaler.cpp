@@ -11,9 +11,6 @@ namespace plattform {
 
 namespace {
 
-// Mehr Zeichen einer Anzeigezeile malt das Feld nicht; so viele passen auf keinen Bildschirm.
-constexpr qsizetype kMeisteZeichenJeZeile = 4096;
-
 // Steuerzeichen malt die Schrift nicht verlässlich; sie stehen als Leerzeichen da.
 QString Malbar(QString text) {
   for (QChar& zeichen : text)
@@ -43,21 +40,18 @@ class Zeilenmaler {
     const qsizetype ende = zeilen.ZeilenEnde(ort);
     const qsizetype markiertVon = std::clamp(auswahlVon_ - vorn, anfang, ende);
     const qsizetype markiertBis = std::clamp(auswahlBis_ - vorn, anfang, ende);
-    // Zeichen ohne Breite brächten den Rand nie näher.
-    qsizetype schluss = std::min(ende, anfang + kMeisteZeichenJeZeile);
-    if (IstPaarRest(absatz.text, schluss)) ++schluss;
     size_t lauf = absatz.LaufBei(anfang);
     ++aufwand_.laeufe;
     qreal x = weise_.innenrand;
     const qreal hoehe = weise_.zeilenhoehe;
-    for (qsizetype stelle = anfang; stelle < schluss && x < rechts_;) {
+    // Eine Zeile hat höchstens kZeichenJeZeile Zeichen (Umbruch.h), auch solche ohne Breite.
+    for (qsizetype stelle = anfang; stelle < ende && x < rechts_;) {
       while (lauf + 1 < absatz.farben.size() && absatz.farben[lauf + 1].anfang <= stelle) {
         ++lauf;
         ++aufwand_.laeufe;
       }
-      qsizetype naechste = lauf + 1 < absatz.farben.size()
-                               ? std::min(schluss, absatz.farben[lauf + 1].anfang)
-                               : schluss;
+      qsizetype naechste =
+          lauf + 1 < absatz.farben.size() ? std::min(ende, absatz.farben[lauf + 1].anfang) : ende;
       if (stelle < markiertVon)
         naechste = std::min(naechste, markiertVon);
       else if (stelle < markiertBis)
@@ -100,22 +94,29 @@ Malaufwand AnzeigezeilenMalen(QPainter& maler, const Ausgabedokument& dokument, 
   // Der Grund unter jedem Thema: die Ziffern haben feste Farben und blieben sonst auf dunklem
   // Grund kaum lesbar.
   maler.fillRect(flaeche, weise.grund);
+  // Gemessen und gesetzt wird in der Grundgröße; vergrößert wird erst beim Malen.
+  maler.save();
+  const qreal m = weise.massstab;
+  maler.scale(m, m);
+  const QRect grundflaeche =
+      QRectF(QPointF(flaeche.topLeft()) / m, QSizeF(flaeche.size()) / m).toAlignedRect();
   maler.setFont(weise.schrift);
   const int hoehe = std::max(1, weise.zeilenhoehe);
 
   // Rechts vom Rand ist nichts zu sehen, und waagrecht rollt das Feld nicht: gemessen und gemalt
   // wird nur bis dorthin, auch in einer Zeile aus Millionen Tabulatoren.
   Malaufwand aufwand;
-  const Zeilenmaler zeilenmaler(maler, dokument, weise, flaeche.right() + 1, aufwand);
-  const int64_t bis = std::min(dokument.Zeilen().Zahl(), ersteZeile + flaeche.bottom() / hoehe + 1);
-  for (int64_t zeile = ersteZeile + std::max(0, flaeche.top()) / hoehe; zeile < bis; ++zeile)
+  const Zeilenmaler zeilenmaler(maler, dokument, weise, grundflaeche.right() + 1, aufwand);
+  const int64_t bis =
+      std::min(dokument.Zeilen().Zahl(), ersteZeile + grundflaeche.bottom() / hoehe + 1);
+  for (int64_t zeile = ersteZeile + std::max(0, grundflaeche.top()) / hoehe; zeile < bis; ++zeile)
     zeilenmaler.Malen(zeile, static_cast<qreal>((zeile - ersteZeile) * hoehe));
 
   if (weise.schreibmarke && dokument.AuswahlLaenge() == 0) {
     const Marke& marke = dokument.Schreibmarke();
     const int64_t zeile =
         dokument.Zeilen().ZeileDerPosition(marke.cursor, marke.amEnde) - ersteZeile;
-    if (zeile >= 0 && zeile * hoehe <= flaeche.bottom()) {
+    if (zeile >= 0 && zeile * hoehe <= grundflaeche.bottom()) {
       const qreal x =
           std::round(weise.innenrand + dokument.XDerPosition(marke.cursor, marke.amEnde));
       maler.setPen(Qt::black);
@@ -123,6 +124,7 @@ Malaufwand AnzeigezeilenMalen(QPainter& maler, const Ausgabedokument& dokument, 
                      QPointF(x, static_cast<qreal>(zeile * hoehe + hoehe - 1)));
     }
   }
+  maler.restore();
   return aufwand;
 }
 

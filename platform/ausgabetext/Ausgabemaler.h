@@ -25,6 +25,8 @@ struct Malweise {
   QColor hervorgehoben = Qt::white;
   // Die Schreibmarke zeigen, solange nichts ausgewählt ist.
   bool schreibmarke = false;
+  // So viel größer wird gemalt (ab 1); Schrift, Maße und Zeilen bleiben die der Grundgröße.
+  qreal massstab = 1;
 };
 
 // Was ein Bild an Farbläufen durchgegangen ist und an Zeichen gemessen hat; Tests zeigen damit,
@@ -35,7 +37,8 @@ struct Malaufwand {
 };
 
 // Malt die Anzeigezeilen, die in `flaeche` liegen, mit der Zeile `ersteZeile` oben bei y = 0,
-// auf jeden Maler (Widget, Bild, Drucker). Rechts von `flaeche` wird nichts gemessen.
+// auf jeden Maler (Widget, Bild, Drucker). `flaeche` zählt in Punkten des Malers, also schon
+// vergrößert; rechts davon wird nichts gemessen.
 Malaufwand AnzeigezeilenMalen(QPainter& maler, const Ausgabedokument& dokument, int64_t ersteZeile,
                               const QRect& flaeche, const Malweise& weise);
 

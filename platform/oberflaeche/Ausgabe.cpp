@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace plattform {
@@ -39,7 +40,23 @@ TAusgabe::TAusgabe(QWidget* eltern)
 
 TAusgabe::~TAusgabe() = default;
 
-qreal TAusgabe::Umbruchbreite() const { return std::max(1, width() - randUndBalken_); }
+qreal TAusgabe::Umbruchbreite() const {
+  // Die Breite der Grundgröße ergibt sich aus der vergrößerten genau: jeder Maßstab ab 1 rundet
+  // beim Vergrößern um weniger als einen halben Punkt der Grundgröße.
+  const int grundbreite = static_cast<int>(std::lround(width() / massstab_));
+  return std::max(1, grundbreite - randUndBalken_);
+}
+
+void TAusgabe::SetzeMassstab(qreal massstab, const QRect& platz) {
+  if (!(massstab >= 1)) return;
+  // Erst der Maßstab, dann die Größe: so sieht schon das Ereignis der Größenänderung die alte
+  // Umbruchbreite.
+  massstab_ = massstab;
+  setGeometry(platz);
+  RollbalkenAnpassen();
+  ZeigeCursor();
+  viewport()->update();
+}
 
 void TAusgabe::UmbruchNachfuehren() {
   if (schriftNeu_) {
@@ -104,8 +121,9 @@ QRect TAusgabe::Zeichenfeld(qsizetype position) const {
   const int hoehe = Zeilenhoehe();
   const int64_t zeile =
       dokument_.Zeilen().ZeileDerPosition(position, false) - verticalScrollBar()->value();
-  return QRectF(kInnenrand + dokument_.XDerPosition(position, false),
-                static_cast<qreal>(zeile * hoehe), dokument_.BreiteBei(position), hoehe)
+  const qreal m = massstab_;
+  return QRectF((kInnenrand + dokument_.XDerPosition(position, false)) * m,
+                static_cast<qreal>(zeile * hoehe) * m, dokument_.BreiteBei(position) * m, hoehe * m)
       .toAlignedRect();
 }
 
@@ -118,7 +136,7 @@ int TAusgabe::Zeilenhoehe() const {
 int TAusgabe::SichtbareZeilen() const {
   // Aus der eigenen Höhe, denn ein nie gezeigtes Feld hat noch keine gültige Innenfläche.
   const int hoehe = height() - 2 * frameWidth() - horizontalScrollBar()->sizeHint().height();
-  return std::max(1, hoehe / Zeilenhoehe());
+  return std::max(1, static_cast<int>(std::floor(hoehe / (Zeilenhoehe() * massstab_))));
 }
 
 void TAusgabe::RollbalkenAnpassen() {
@@ -196,6 +214,7 @@ Malweise TAusgabe::Aussehen() const {
   weise.hinterlegt = palette().color(gruppe, QPalette::Highlight);
   weise.hervorgehoben = palette().color(gruppe, QPalette::HighlightedText);
   weise.schreibmarke = hasFocus();
+  weise.massstab = massstab_;
   return weise;
 }
 

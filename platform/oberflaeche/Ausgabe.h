@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "Schriftangaben.h"
 
 class QMenu;
+class QMimeData;
 
 namespace plattform {
 
@@ -60,14 +62,32 @@ class TAusgabe : public QAbstractScrollArea, public Ausgabefeld, private Dokumen
   qsizetype AuswahlAnfang() const { return dokument_.AuswahlAnfang(); }
   qsizetype AuswahlLaenge() const { return dokument_.AuswahlLaenge(); }
   qsizetype CursorPosition() const { return dokument_.CursorPosition(); }
-  // Legt die Auswahl in die Zwischenablage, Absatzgrenzen als "\n".
+  // Alle Zeichen samt Trennzeichen.
+  qsizetype Zeichenzahl() const { return dokument_.Zeichenzahl(); }
+  // Legt die Auswahl in die Zwischenablage: als reinen Text (Absatzgrenzen als "\n") und, mit
+  // einem Reichtextschreiber, als RTF und HTML mit ihren Farben.
   void Kopieren() const;
   void AllesMarkieren();
+  // RTF und HTML der Zwischenablage schreiben Schichten über den Widgets (documents/); das
+  // Fenster setzt sie hier ein. Geschrieben wird erst, wenn ein Programm die Form verlangt.
+  struct Reichtextschreiber {
+    std::function<QByteArray(const std::vector<Absatz>&, const Schriftangaben&)> rtf;
+    std::function<QString(const std::vector<Absatz>&, const Schriftangaben&)> html;
+  };
+  void SetzeReichtextschreiber(Reichtextschreiber schreiber) {
+    reichtextschreiber_ = std::move(schreiber);
+  }
 
   // Die Schrift, mit der gemessen und gemalt wird: ohne Unterschneidung und Ligaturen.
   QFont Zeichenschrift() const { return plattform::Zeichenschrift(font()); }
-  // Die Breite, an der umbrochen wird, auch solange das Feld nie gezeigt wurde.
+  // Die Breite, an der umbrochen wird, auch solange das Feld nie gezeigt wurde. Sie ist bei
+  // jedem Maßstab die des Felds in seiner Grundgröße: die Zeilen bleiben dieselben.
   qreal Umbruchbreite() const;
+  // Der Maßstab der Anzeige (1 ist die Grundgröße) und der Platz im Eltern-Widget, der dazu
+  // gehört, in einem Schritt: das Feld malt Schrift, Zeilen und Schreibmarke so viel größer;
+  // Umbruch, Zeilen und Inhalt bleiben, es wird nicht neu umbrochen.
+  void SetzeMassstab(qreal massstab, const QRect& platz);
+  qreal Massstab() const { return massstab_; }
   int32_t ErsteSichtbareZeile() const;
   // Das Kontextmenü, wie es ein Rechtsklick zeigt (für Tests einzeln greifbar).
   std::unique_ptr<QMenu> ErzeugeKontextmenue();
@@ -115,6 +135,8 @@ class TAusgabe : public QAbstractScrollArea, public Ausgabefeld, private Dokumen
 
   int Zeilenhoehe() const;
   int SichtbareZeilen() const;
+  // Ein Punkt der Innenfläche in den Maßen der Grundgröße, in denen umbrochen und gemessen wird.
+  QPointF InGrundmassen(QPointF punkt) const { return punkt / massstab_; }
   void RollbalkenAnpassen();
   Malweise Aussehen() const;
   // Die Arbeit von paintEvent und keyPressEvent, innerhalb der Ereignisgrenze.
@@ -122,6 +144,10 @@ class TAusgabe : public QAbstractScrollArea, public Ausgabefeld, private Dokumen
   void Tastendruck(QKeyEvent* ereignis);
   // Rollt, bis die Schreibmarke zu sehen ist.
   void ZeigeCursor();
+  // Die Auswahl als Daten der Zwischenablage (Text, RTF, HTML).
+  QMimeData* Auswahldaten() const;
+  // Unter X11: eine vom Benutzer gewählte Auswahl wird die primäre Auswahl (mittlere Maustaste).
+  void AlsPrimaereAuswahl() const;
   Ausgabedokument::Zeilenstelle StelleBeiPunkt(QPointF punkt) const;
 
   Ausgabedokument dokument_;
@@ -129,6 +155,8 @@ class TAusgabe : public QAbstractScrollArea, public Ausgabefeld, private Dokumen
   // Die Schrift hat sich geändert, ihre Breiten sind noch nicht gemessen.
   bool schriftNeu_ = true;
   int randUndBalken_ = 0;
+  qreal massstab_ = 1;
+  Reichtextschreiber reichtextschreiber_;
   Malaufwand malaufwand_;
 };
 

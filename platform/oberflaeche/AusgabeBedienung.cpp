@@ -8,15 +8,19 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 // Die Bedienung des Ausgabefelds: Tasten, Maus und Kontextmenü über den Bewegungen des Dokuments.
 namespace plattform {
 
 Ausgabedokument::Zeilenstelle TAusgabe::StelleBeiPunkt(QPointF punkt) const {
+  punkt = InGrundmassen(punkt);
   const int64_t zeile =
       verticalScrollBar()->value() + static_cast<int64_t>(std::floor(punkt.y() / Zeilenhoehe()));
   return dokument_.StelleInZeile(zeile, punkt.x() - kInnenrand);
@@ -24,9 +28,85 @@ Ausgabedokument::Zeilenstelle TAusgabe::StelleBeiPunkt(QPointF punkt) const {
 
 qsizetype TAusgabe::PositionAm(QPoint punkt) const { return StelleBeiPunkt(punkt).position; }
 
+namespace {
+
+// Die Auswahl in der Zwischenablage. Sie hält eine Abschrift der gewählten Absätze; Text, RTF
+// und HTML entstehen erst, wenn ein Programm sie verlangt (beim Einfügen), und dann einmal.
+class Auswahlablage : public QMimeData {
+ public:
+  Auswahlablage(std::vector<Absatz> absaetze, Schriftangaben schrift,
+                TAusgabe::Reichtextschreiber schreiber)
+      : absaetze_(std::move(absaetze)),
+        schrift_(std::move(schrift)),
+        schreiber_(std::move(schreiber)) {}
+
+  QStringList formats() const override {
+    QStringList formen{kText};
+    if (schreiber_.html) formen << kHtml;
+    // LibreOffice fragt nach text/rtf oder text/richtext, andere nach application/rtf.
+    if (schreiber_.rtf) formen << kRtfFormen;
+    return formen;
+  }
+  bool hasFormat(const QString& form) const override { return formats().contains(form); }
+
+ protected:
+  QVariant retrieveData(const QString& form, QMetaType) const override {
+    QVariant daten;
+    AnDerGrenze([&] { daten = Daten(form); });
+    return daten;
+  }
+
+ private:
+  static inline const QString kText = QStringLiteral("text/plain");
+  static inline const QString kHtml = QStringLiteral("text/html");
+  static inline const QStringList kRtfFormen{QStringLiteral("text/rtf"),
+                                             QStringLiteral("application/rtf"),
+                                             QStringLiteral("text/richtext")};
+
+  QVariant Daten(const QString& form) const {
+    if (form == kText) {
+      if (!text_) {
+        QStringList absaetze;
+        for (const Absatz& absatz : absaetze_) absaetze << absatz.text;
+        text_ = absaetze.join(u'\n');
+      }
+      return *text_;
+    }
+    if (form == kHtml && schreiber_.html) {
+      if (!html_) html_ = schreiber_.html(absaetze_, schrift_);
+      return *html_;
+    }
+    if (kRtfFormen.contains(form) && schreiber_.rtf) {
+      if (!rtf_) rtf_ = schreiber_.rtf(absaetze_, schrift_);
+      return *rtf_;
+    }
+    return {};
+  }
+
+  std::vector<Absatz> absaetze_;
+  Schriftangaben schrift_;
+  TAusgabe::Reichtextschreiber schreiber_;
+  mutable std::optional<QString> text_;
+  mutable std::optional<QString> html_;
+  mutable std::optional<QByteArray> rtf_;
+};
+
+}  // namespace
+
+QMimeData* TAusgabe::Auswahldaten() const {
+  return new Auswahlablage(dokument_.Inhalt().Ausschnitt(AuswahlAnfang(), AuswahlLaenge()),
+                           AngabenDerSchrift(), reichtextschreiber_);
+}
+
 void TAusgabe::Kopieren() const {
-  if (dokument_.AuswahlLaenge() == 0) return;
-  QApplication::clipboard()->setText(dokument_.AusgewaehlterText());
+  if (AuswahlLaenge() == 0) return;
+  QApplication::clipboard()->setMimeData(Auswahldaten());
+}
+
+void TAusgabe::AlsPrimaereAuswahl() const {
+  QClipboard* ablage = QApplication::clipboard();
+  if (AuswahlLaenge() == 0 || !ablage->supportsSelection()) return;
+  ablage->setMimeData(Auswahldaten(), QClipboard::Selection);
 }
 
 void TAusgabe::AllesMarkieren() {
@@ -46,6 +126,7 @@ void TAusgabe::Tastendruck(QKeyEvent* ereignis) {
   }
   if (ereignis->matches(QKeySequence::SelectAll)) {
     AllesMarkieren();
+    AlsPrimaereAuswahl();
     return;
   }
   using Bewegung = void (*)(TAusgabe&, bool erweitern);
@@ -94,8 +175,10 @@ void TAusgabe::Tastendruck(QKeyEvent* ereignis) {
     ereignis->ignore();
     return;
   }
-  taste->bewegung(*this, ereignis->matches(taste->erweitern));
+  const bool erweitern = ereignis->matches(taste->erweitern);
+  taste->bewegung(*this, erweitern);
   ZeigeCursor();
+  if (erweitern) AlsPrimaereAuswahl();
 }
 
 void TAusgabe::mousePressEvent(QMouseEvent* ereignis) {
@@ -124,7 +207,12 @@ void TAusgabe::mouseMoveEvent(QMouseEvent* ereignis) {
 }
 
 void TAusgabe::mouseReleaseEvent(QMouseEvent* ereignis) {
-  AnDerGrenze(*ereignis, [&] { ereignis->accept(); });
+  AnDerGrenze(*ereignis, [&] {
+    ereignis->accept();
+    // Erst am Ende des Ziehens, nicht bei jeder Bewegung: die Abschrift kostet so viel wie
+    // die Auswahl lang ist.
+    if (ereignis->button() == Qt::LeftButton) AlsPrimaereAuswahl();
+  });
 }
 
 void TAusgabe::mouseDoubleClickEvent(QMouseEvent* ereignis) {
@@ -132,6 +220,7 @@ void TAusgabe::mouseDoubleClickEvent(QMouseEvent* ereignis) {
     if (ereignis->button() != Qt::LeftButton) return;
     UmbruchNachfuehren();
     dokument_.WortMarkieren(StelleBeiPunkt(ereignis->position()).position);
+    AlsPrimaereAuswahl();
   });
 }
 
@@ -141,8 +230,12 @@ std::unique_ptr<QMenu> TAusgabe::ErzeugeKontextmenue() {
                                        [this] { AnDerGrenze([this] { Kopieren(); }); });
   kopieren->setEnabled(dokument_.AuswahlLaenge() > 0);
   menue->addSeparator();
-  QAction* alles = menue->addAction(QStringLiteral("Alles &markieren"), this,
-                                    [this] { AnDerGrenze([this] { AllesMarkieren(); }); });
+  QAction* alles = menue->addAction(QStringLiteral("Alles &markieren"), this, [this] {
+    AnDerGrenze([this] {
+      AllesMarkieren();
+      AlsPrimaereAuswahl();
+    });
+  });
   alles->setEnabled(dokument_.Zeichenzahl() > 0);
   return menue;
 }

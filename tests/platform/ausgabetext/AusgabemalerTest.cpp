@@ -11,6 +11,7 @@
 
 #include "Ausgabedokument.h"
 #include "Ausgabemaler.h"
+#include "Umbruch.h"
 
 using namespace plattform;
 
@@ -122,6 +123,51 @@ TEST_F(Bild, AuswahlHinterlegtUndSchreibmarke) {
   EXPECT_LT(ohneMarke, zeichenhoehe);
 }
 
+// Vergrößert malt derselbe Maler dieselben Zeilen, nur größer: gemessen und gesetzt wird in der
+// Grundgröße, die Fläche zählt in Punkten des Bilds.
+TEST_F(Bild, MasstabVergroessertNurDasMalen) {
+  dokument.ZeileAnhaengen(QStringLiteral("1:7=0,142857"));
+  dokument.ZeileAnhaengen(QStringLiteral("Zirkadenlänge = 6"));
+  dokument.Markiere(6, 6);
+  dokument.SetzeAuswahlfarbe(clBlue);
+  dokument.SetzeCursor(0);
+  const int32_t zeilen = dokument.Zeilenzahl();
+  Malen();
+  const QImage klein = bild.copy(0, 0, bild.width() / 2, bild.height() / 2);
+
+  weise.massstab = 2;
+  bild.fill(kUngemalt);
+  Malen();
+  EXPECT_EQ(dokument.Zeilenzahl(), zeilen);
+  // Jeder Punkt der Grundgröße wird zu vier: die Farben stehen an den doppelten Stellen.
+  const auto zaehle = [](const QImage& b, QRect bereich, QColor farbe) {
+    int anzahl = 0;
+    for (int y = bereich.top(); y <= bereich.bottom(); ++y)
+      for (int x = bereich.left(); x <= bereich.right(); ++x) {
+        const QColor p = b.pixelColor(x, y);
+        anzahl += std::abs(p.red() - farbe.red()) + std::abs(p.green() - farbe.green()) +
+                      std::abs(p.blue() - farbe.blue()) <=
+                  90;
+      }
+    return anzahl;
+  };
+  const int h = weise.zeilenhoehe;
+  const int links = static_cast<int>(kInnenrand + dokument.XDerPosition(6, false));
+  const int rechts = static_cast<int>(kInnenrand + dokument.XDerPosition(12, false));
+  const QRect blau(links, 0, rechts - links, h);
+  const QRect kopf(0, 0, links, h);
+  const QRect doppelt = [](QRect r) {
+    return QRect(2 * r.left(), 2 * r.top(), 2 * r.width(), 2 * r.height());
+  }(blau);
+  const QRect kopfDoppelt(0, 0, 2 * links, 2 * h);
+  EXPECT_GT(zaehle(bild, doppelt, Qt::blue), 2 * zaehle(klein, blau, Qt::blue));
+  EXPECT_EQ(zaehle(bild, kopfDoppelt, Qt::blue), 0);
+  EXPECT_GT(zaehle(bild, kopfDoppelt, Qt::black), 2 * zaehle(klein, kopf, Qt::black));
+  // Die zweite Zeile steht bei der doppelten Zeilenhöhe, in der Grundgröße ganz darüber.
+  EXPECT_GT(zaehle(bild, QRect(0, 2 * h, bild.width(), 2 * h), Qt::black),
+            2 * zaehle(klein, QRect(0, h, klein.width(), h), Qt::black));
+}
+
 // Gemalt wird, was in der Fläche liegt, ab der verlangten Zeile; daneben bleibt das Bild.
 TEST_F(Bild, MaltNurDieZeilenDerFlaeche) {
   for (const char* zeile : {"null", "eins", "zwei", "drei"})
@@ -166,16 +212,40 @@ TEST_F(Bild, MaltNurWasZuSehenIst) {
   EXPECT_GT(Punkte(0, 0, -1, Qt::black), 5);
   EXPECT_GT(Punkte(0, 0, -1, Qt::blue), 5);
 
-  // Tabulatoren brechen nie um: 100000 davon sind eine Anzeigezeile, "ende" steht darunter.
+  // Tabulatoren ragen über den Rand und brechen nicht selbst um, erst an der Zeichengrenze;
+  // gemessen wird je Zeile nur bis zum Rand, und "ende" steht unter ihnen.
   dokument.Leeren();
   dokument.ZeileAnhaengen(QString(100000, u'\t') + QStringLiteral("ende"), clBlue);
   ASSERT_EQ(dokument.Zeile(dokument.Zeilenzahl() - 1), QStringLiteral("ende"));
-  EXPECT_LE(Malen().zeichen, bild.width() + 4);
-  EXPECT_GT(Punkte(1, 100000, -1, Qt::blue), 10);
+  EXPECT_EQ(dokument.Zeilenzahl(), (100000 + kZeichenJeZeile - 1) / kZeichenJeZeile + 1);
+  EXPECT_LE(Malen().zeichen, sichtbar * (bild.width() + 4));
+  Malen(dokument.Zeilen().Zahl() - 1);
+  EXPECT_GT(Punkte(0, 100000, -1, Qt::blue), 10);
+}
 
-  // Zeichen ohne Breite bringen den Rand nie näher; auch dann misst das Malen nicht alle.
-  dokument.Leeren();
-  dokument.ZeileAnhaengen(QString(100000, QChar(0x200B)));
-  ASSERT_EQ(dokument.Zeilenzahl(), 1);
-  EXPECT_LT(Malen().zeichen, 10000);
+// Zeichen ohne Breite bringen den Rand nie näher: eine Anzeigezeile bricht an der Zeichengrenze
+// um, damit jedes Zeichen auf einer Zeile steht, die man malen und drucken kann, auch das, was
+// hinter 200000 kombinierenden Zeichen steht. Gemalt wird je Zeile höchstens die Grenze.
+TEST_F(Bild, JedesZeichenStehtAufEinerAnzeigezeile) {
+  const int sichtbar = bild.height() / weise.zeilenhoehe;
+  for (const QChar ohneBreite : {QChar(0x0301), QChar(0x200B)}) {
+    SCOPED_TRACE(static_cast<int>(ohneBreite.unicode()));
+    const QString absatz =
+        QStringLiteral("1") + QString(200000, ohneBreite) + QStringLiteral(":7=0,142857");
+    dokument.Leeren();
+    dokument.ZeileAnhaengen(absatz);
+    ASSERT_EQ(dokument.Zeilenzahl(), (200012 + kZeichenJeZeile - 1) / kZeichenJeZeile);
+    QString zusammen;
+    for (int32_t i = 0; i < dokument.Zeilenzahl(); ++i) {
+      EXPECT_LE(dokument.Zeile(i).size(), kZeichenJeZeile);
+      zusammen += dokument.Zeile(i);
+    }
+    EXPECT_EQ(zusammen, absatz);
+    EXPECT_TRUE(dokument.Zeile(dokument.Zeilenzahl() - 1).endsWith(QStringLiteral(":7=0,142857")));
+    bild.fill(kUngemalt);
+    const int64_t erste = dokument.Zeilen().Zahl() - sichtbar;
+    EXPECT_LE(Malen(erste).zeichen, sichtbar * kZeichenJeZeile);
+    // In der Reihe der letzten Zeile steht schwarze Schrift auf dem weißen Grund.
+    EXPECT_GT(Punkte(sichtbar - 1, 0, -1, Qt::black), 10);
+  }
 }

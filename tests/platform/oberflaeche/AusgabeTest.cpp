@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QImage>
 #include <QMenu>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -134,6 +135,47 @@ TEST_F(Feld, AbsaetzeAbschneidenNimmtDasEndeInEinemSchritt) {
   ausgabe.AbsaetzeAbschneiden(0);
   EXPECT_EQ(ausgabe.Zeilenzahl(), 0);
   EXPECT_TRUE(ausgabe.Inhalt().IstLeer());
+}
+
+TEST_F(Feld, KopierenGibtDieGewaehltenAbsaetzeDenReichtextschreibernErstBeimEinfuegen) {
+  ausgabe.ZeileAnhaengen(QStringLiteral("abc"));
+  ausgabe.SetzeSchreibfarbe(clBlue);
+  ausgabe.ZeileAnhaengen(QStringLiteral("142857"));
+  // Ohne Schreiber nur reiner Text.
+  ausgabe.Markiere(1, 6);
+  ausgabe.Kopieren();
+  EXPECT_EQ(QApplication::clipboard()->mimeData()->formats(), QStringList{"text/plain"});
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("bc\n142"));
+
+  int geschrieben = 0;
+  std::vector<Absatz> bekommen;
+  ausgabe.SetzeReichtextschreiber(
+      {[&](const std::vector<Absatz>& absaetze, const Schriftangaben& schrift) {
+         ++geschrieben;
+         bekommen = absaetze;
+         EXPECT_EQ(schrift, ausgabe.AngabenDerSchrift());
+         return QByteArray("{\\rtf1 x}");
+       },
+       [&](const std::vector<Absatz>&, const Schriftangaben&) {
+         ++geschrieben;
+         return QStringLiteral("<p>x</p>");
+       }});
+  ausgabe.Kopieren();
+  const QMimeData* daten = QApplication::clipboard()->mimeData();
+  EXPECT_EQ(daten->formats(), (QStringList{"text/plain", "text/html", "text/rtf", "application/rtf",
+                                           "text/richtext"}));
+  // Geschrieben wird erst, wenn jemand einfügt; das Feld darf sich bis dahin ändern.
+  EXPECT_EQ(geschrieben, 0);
+  ausgabe.Leeren();
+  EXPECT_EQ(daten->data(QStringLiteral("text/rtf")), QByteArray("{\\rtf1 x}"));
+  EXPECT_EQ(daten->data(QStringLiteral("application/rtf")), QByteArray("{\\rtf1 x}"));
+  EXPECT_EQ(daten->html(), QStringLiteral("<p>x</p>"));
+  EXPECT_EQ(daten->text(), QStringLiteral("bc\n142"));
+  EXPECT_EQ(geschrieben, 2);
+  std::vector<Absatz> erwartet{Absatz(QStringLiteral("bc"), clRed),
+                               Absatz(QStringLiteral("142"), clBlue)};
+  erwartet[0].farben.front().farbe = ausgabe.Grundfarbe();
+  EXPECT_EQ(bekommen, erwartet);
 }
 
 TEST_F(Feld, TastaturMarkiertUndStrgCKopiert) {
