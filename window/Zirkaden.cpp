@@ -137,6 +137,9 @@ TZirkade::TZirkade(QWidget* eltern) : QMainWindow(eltern) {
   Kleiner->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
   Originalgroesse = Ansicht->addAction(QStringLiteral("&Originalgröße"));
   Originalgroesse->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+  Extras = MainMenu1->addMenu(QStringLiteral("&Extras"));
+  Aufgabenblatt = Extras->addAction(QStringLiteral("&Aufgabenblatt …"));
+  DezimalInBruch = Extras->addAction(QStringLiteral("Dezimalzahl in &Bruch …"));
   new fenster::EindeutigeZugriffstasten(MainMenu1);
   new fenster::LeistenbefehleMitTastatur(MainMenu1);
 
@@ -154,6 +157,8 @@ TZirkade::TZirkade(QWidget* eltern) : QMainWindow(eltern) {
   for (QWidget* komponente : std::initializer_list<QWidget*>{
            LabelZaehler, LabelNenner, LabelErg, LabelOben, EditZaehler, EditNenner, Ausgabe})
     grundmasse_.push_back({komponente, komponente->geometry(), komponente->font()});
+  BefehlVerbinden(Aufgabenblatt, &TZirkade::AufgabenblattClick);
+  BefehlVerbinden(DezimalInBruch, &TZirkade::DezimalInBruchClick);
 
   // Die Fensterfläche bestimmt die Größe; der Benutzer kann sie nicht ändern.
   layout()->setSizeConstraint(QLayout::SetFixedSize);

@@ -49,6 +49,9 @@ class TZirkade : public QMainWindow {
   QAction* Groesser;
   QAction* Kleiner;
   QAction* Originalgroesse;
+  QMenu* Extras;
+  QAction* Aufgabenblatt;
+  QAction* DezimalInBruch;
 
   // Befehle; Sender ist der gewählte Menüpunkt.
   void RechneClick(QObject* Sender);
@@ -63,6 +66,9 @@ class TZirkade : public QMainWindow {
   void OriginalgroesseClick(QObject* Sender);
   // Die Stufe der Anzeige in Prozent; beim Start 100.
   int Zoom() const;
+  // Extras (Uebendialoge.cpp): ändern das Fenster nur mit "Im Hauptfenster rechnen".
+  void AufgabenblattClick(QObject* Sender);
+  void DezimalInBruchClick(QObject* Sender);
   // Was Öffnen nach der Wahl im Dialog tut; Laufzeitfehler gehen an den Aufrufer.
   void DateiLaden(const QString& datei);
   // Öffnet die Datei der Befehlszeile wie Öffnen; ein Fehler erscheint im Fehlerfenster, und
