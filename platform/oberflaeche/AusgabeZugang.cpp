@@ -4,7 +4,6 @@
 #include <QScrollBar>
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <limits>
 #include <utility>
 
@@ -33,14 +32,6 @@ Zeichenart ArtDes(QChar zeichen) {
   if (IstLeerzeichen(zeichen.unicode())) return Zeichenart::Leer;
   return Zeichenart::Sonst;
 }
-
-// Jede Antwort an ein Hilfsmittel entsteht in der Ereignisgrenze; scheitert sie, gilt `ersatz`.
-template <typename Wert, typename Frage>
-Wert Beantworten(Wert ersatz, Frage&& frage) {
-  return AntwortAnDerGrenze(std::move(ersatz), std::forward<Frage>(frage));
-}
-
-void Ausfuehren(const std::function<void()>& handlung) { AnDerGrenze(handlung); }
 
 // Eine Zahl von 0 bis 255 als Ziffern.
 void ZahlAnhaengen(char16_t*& ziel, int zahl) {
@@ -76,7 +67,7 @@ AusgabeZugang::AusgabeZugang(TAusgabe* feld)
 TAusgabe& AusgabeZugang::Feld() const { return *static_cast<TAusgabe*>(widget()); }
 
 QAccessible::State AusgabeZugang::state() const {
-  return Beantworten(QAccessible::State(), [&] {
+  return AntwortAnDerGrenze(QAccessible::State(), [&] {
     QAccessible::State zustand = QAccessibleWidget::state();
     zustand.readOnly = true;
     zustand.editable = false;
@@ -95,12 +86,12 @@ QString AusgabeZugang::text(QAccessible::Text art) const {
   // Der Wert wäre der ganze Text, bei 1 : 999983 eine Million Zeichen je Abfrage; den Text
   // liefert die Textschnittstelle stückweise.
   if (art == QAccessible::Value) return {};
-  return Beantworten(QString(), [&] { return QAccessibleWidget::text(art); });
+  return AntwortAnDerGrenze(QString(), [&] { return QAccessibleWidget::text(art); });
 }
 
 void AusgabeZugang::selection(int auswahl, int* anfang, int* ende) const {
   *anfang = *ende = 0;
-  Ausfuehren([&] {
+  AnDerGrenze([&] {
     const Ausgabedokument& dokument = Dokument();
     if (auswahl != 0 || dokument.AuswahlLaenge() == 0) return;
     *anfang = Int(dokument.AuswahlAnfang());
@@ -109,19 +100,19 @@ void AusgabeZugang::selection(int auswahl, int* anfang, int* ende) const {
 }
 
 int AusgabeZugang::selectionCount() const {
-  return Beantworten(0, [&] { return Dokument().AuswahlLaenge() > 0 ? 1 : 0; });
+  return AntwortAnDerGrenze(0, [&] { return Dokument().AuswahlLaenge() > 0 ? 1 : 0; });
 }
 
 void AusgabeZugang::addSelection(int anfang, int ende) { setSelection(0, anfang, ende); }
 
 void AusgabeZugang::removeSelection(int auswahl) {
-  Ausfuehren([&] {
+  AnDerGrenze([&] {
     if (auswahl == 0) Feld().SetzeCursor(Feld().CursorPosition());
   });
 }
 
 void AusgabeZugang::setSelection(int auswahl, int anfang, int ende) {
-  Ausfuehren([&] {
+  AnDerGrenze([&] {
     if (auswahl != 0) return;
     // In 64 Bit und auf den Text gekappt: ende - anfang liefe in int über, etwa bei (INT_MIN,
     // INT_MAX), womit ein Hilfsmittel "alles" meint.
@@ -133,15 +124,15 @@ void AusgabeZugang::setSelection(int auswahl, int anfang, int ende) {
 }
 
 int AusgabeZugang::cursorPosition() const {
-  return Beantworten(0, [&] { return Int(Dokument().CursorPosition()); });
+  return AntwortAnDerGrenze(0, [&] { return Int(Dokument().CursorPosition()); });
 }
 
 void AusgabeZugang::setCursorPosition(int position) {
-  Ausfuehren([&] { Feld().SetzeCursor(position); });
+  AnDerGrenze([&] { Feld().SetzeCursor(position); });
 }
 
 QString AusgabeZugang::text(int anfang, int ende) const {
-  return Beantworten(QString(), [&] { return Dokument().Text(anfang, ende); });
+  return AntwortAnDerGrenze(QString(), [&] { return Dokument().Text(anfang, ende); });
 }
 
 AusgabeZugang::Bereich AusgabeZugang::StueckBei(qsizetype position,
@@ -219,7 +210,7 @@ bool AusgabeZugang::PositionPruefen(int& position, int* anfang, int* ende) const
 QString AusgabeZugang::textAtOffset(int position, QAccessible::TextBoundaryType grenze, int* anfang,
                                     int* ende) const {
   *anfang = *ende = -1;
-  return Beantworten(QString(), [&] {
+  return AntwortAnDerGrenze(QString(), [&] {
     if (!PositionPruefen(position, anfang, ende)) return QString();
     return Antwort(StueckBei(position, grenze), anfang, ende);
   });
@@ -228,7 +219,7 @@ QString AusgabeZugang::textAtOffset(int position, QAccessible::TextBoundaryType 
 QString AusgabeZugang::textBeforeOffset(int position, QAccessible::TextBoundaryType grenze,
                                         int* anfang, int* ende) const {
   *anfang = *ende = -1;
-  return Beantworten(QString(), [&] {
+  return AntwortAnDerGrenze(QString(), [&] {
     if (!PositionPruefen(position, anfang, ende)) return QString();
     const Bereich hier = StueckBei(position, grenze);
     if (hier.anfang == 0 || grenze == QAccessible::NoBoundary) return Antwort({0, 0}, anfang, ende);
@@ -239,7 +230,7 @@ QString AusgabeZugang::textBeforeOffset(int position, QAccessible::TextBoundaryT
 QString AusgabeZugang::textAfterOffset(int position, QAccessible::TextBoundaryType grenze,
                                        int* anfang, int* ende) const {
   *anfang = *ende = -1;
-  return Beantworten(QString(), [&] {
+  return AntwortAnDerGrenze(QString(), [&] {
     const qsizetype gesamt = Dokument().Zeichenzahl();
     if (!PositionPruefen(position, anfang, ende)) return QString();
     const Bereich hier = StueckBei(position, grenze);
@@ -250,11 +241,11 @@ QString AusgabeZugang::textAfterOffset(int position, QAccessible::TextBoundaryTy
 }
 
 int AusgabeZugang::characterCount() const {
-  return Beantworten(0, [&] { return Int(Dokument().Zeichenzahl()); });
+  return AntwortAnDerGrenze(0, [&] { return Int(Dokument().Zeichenzahl()); });
 }
 
 QRect AusgabeZugang::characterRect(int position) const {
-  return Beantworten(QRect(), [&] {
+  return AntwortAnDerGrenze(QRect(), [&] {
     if (position < 0 || position >= Dokument().Zeichenzahl()) return QRect();
     const QWidget* flaeche = Feld().viewport();
     return Feld().Zeichenfeld(position).translated(flaeche->mapToGlobal(QPoint(0, 0)));
@@ -262,7 +253,7 @@ QRect AusgabeZugang::characterRect(int position) const {
 }
 
 int AusgabeZugang::offsetAtPoint(const QPoint& punkt) const {
-  return Beantworten(-1, [&] {
+  return AntwortAnDerGrenze(-1, [&] {
     const QWidget* flaeche = Feld().viewport();
     const QPoint innen = flaeche->mapFromGlobal(punkt);
     if (!flaeche->rect().contains(innen)) return -1;
@@ -271,7 +262,7 @@ int AusgabeZugang::offsetAtPoint(const QPoint& punkt) const {
 }
 
 void AusgabeZugang::scrollToSubstring(int anfang, int) {
-  Ausfuehren([&] {
+  AnDerGrenze([&] {
     const QRect feld =
         Feld().Zeichenfeld(std::clamp<qsizetype>(anfang, 0, Dokument().Zeichenzahl()));
     if (feld.height() <= 0) return;
@@ -284,7 +275,7 @@ void AusgabeZugang::scrollToSubstring(int anfang, int) {
 
 QString AusgabeZugang::attributes(int position, int* anfang, int* ende) const {
   *anfang = *ende = -1;
-  return Beantworten(QString(), [&] { return Merkmale(position, anfang, ende); });
+  return AntwortAnDerGrenze(QString(), [&] { return Merkmale(position, anfang, ende); });
 }
 
 QString AusgabeZugang::Merkmale(int position, int* anfang, int* ende) const {
