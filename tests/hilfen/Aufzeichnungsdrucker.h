@@ -11,7 +11,7 @@
 
 // Ein Drucker ohne Papier: schreibt jeden Aufruf in ein Protokoll, das den Drucker überlebt.
 struct Druckprotokoll {
-  enum class Art { Beginn, Schrift, Text, Ende, Abbruch };
+  enum class Art { Beginn, Seite, Schrift, Text, Ende, Abbruch };
   struct Eintrag {
     Art art;
     int x = 0;
@@ -27,7 +27,7 @@ struct Druckprotokoll {
   std::vector<plattform::Schriftangaben> schriften;
   int auftraege = 0;
 
-  // Nur die gesetzten Texte (x, y, Text) des letzten Auftrags.
+  // Nur die gesetzten Texte (x, y, Text) des letzten Auftrags, alle Seiten.
   std::vector<Eintrag> Texte() const {
     std::vector<Eintrag> texte;
     for (const Eintrag& e : eintraege) {
@@ -35,6 +35,16 @@ struct Druckprotokoll {
       if (e.art == Art::Text) texte.push_back(e);
     }
     return texte;
+  }
+  // Die Texte des letzten Auftrags je Seite.
+  std::vector<std::vector<Eintrag>> Seiten() const {
+    std::vector<std::vector<Eintrag>> seiten;
+    for (const Eintrag& e : eintraege) {
+      if (e.art == Art::Beginn) seiten.assign(1, {});
+      if (e.art == Art::Seite) seiten.emplace_back();
+      if (e.art == Art::Text && !seiten.empty()) seiten.back().push_back(e);
+    }
+    return seiten;
   }
   std::vector<Art> Ablauf() const {
     std::vector<Art> arten;
@@ -48,9 +58,12 @@ class Aufzeichnungsdrucker : public plattform::Drucker {
  public:
   using Art = Druckprotokoll::Art;
 
-  Aufzeichnungsdrucker(std::shared_ptr<Druckprotokoll> protokoll, int aufloesung, int seitenhoehe)
-      : protokoll_(std::move(protokoll)), aufloesung_(aufloesung), seitenhoehe_(seitenhoehe) {}
+  // Eine Seite von `seitenhoehe` Einheiten; Breite und Papier stehen unten.
+  Aufzeichnungsdrucker(std::shared_ptr<Druckprotokoll> protokoll, int seitenhoehe)
+      : protokoll_(std::move(protokoll)), seitenhoehe_(seitenhoehe) {}
 
+  int seitenbreite = 4800;
+  QString papier = QStringLiteral("Testpapier");
   // Wird vor jedem Aufruf gefragt; so lässt sich ein Fehler an beliebiger Stelle auslösen.
   std::function<void(Art)> stoerung;
 
@@ -58,6 +71,10 @@ class Aufzeichnungsdrucker : public plattform::Drucker {
     Stoere(Art::Beginn);
     ++protokoll_->auftraege;
     Merke(Art::Beginn);
+  }
+  void NeueSeite() override {
+    Stoere(Art::Seite);
+    Merke(Art::Seite);
   }
   void SetzeSchrift(const plattform::Schriftangaben& schrift) override {
     Stoere(Art::Schrift);
@@ -74,7 +91,8 @@ class Aufzeichnungsdrucker : public plattform::Drucker {
   }
   void BrichAuftragAb() noexcept override { Merke(Art::Abbruch); }
   int Seitenhoehe() const override { return seitenhoehe_; }
-  int Aufloesung() const override { return aufloesung_; }
+  int Seitenbreite() const override { return seitenbreite; }
+  QString Papier() const override { return papier; }
 
  private:
   void Merke(Art art) noexcept { protokoll_->eintraege.push_back({art, 0, 0, {}}); }
@@ -82,6 +100,5 @@ class Aufzeichnungsdrucker : public plattform::Drucker {
     if (stoerung) stoerung(art);
   }
   std::shared_ptr<Druckprotokoll> protokoll_;
-  int aufloesung_;
   int seitenhoehe_;
 };

@@ -23,9 +23,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "Ausdruck.h"
+#include "CupsDrucker.h"
 #include "Fenstertest.h"
-#include "QtDrucker.h"
-#include "QtOberflaeche.h"
 #include "Zirkaden.h"
 
 namespace {
@@ -146,7 +146,8 @@ void PruefeAufloesungImAuftrag(const QString& datei) {
 class DruckCups : public Fenstertest {
  protected:
   void SetUp() override {
-    oberflaeche.druckerFabrik = [] { return plattform::QtOberflaeche().Standarddrucker(); };
+    plattform::SetzeDruckhelfer(QStringLiteral(ZIRKADEN_DRUCKHELFER));
+    oberflaeche.druckerFabrik = [] { return plattform::CupsDrucker::Standarddrucker(); };
     Rechne("1", "109");
     ASSERT_GT(fenster.Ausgabe->Zeilenzahl(), 3) << "die Ergebniszeile wird umbrochen";
   }
@@ -281,7 +282,7 @@ TEST_P(DruckCupsFall, DerAusdruckStehtSoAufDemPapier) {
     ASSERT_TRUE(ordner.isValid());
     const QString vergleich = ordner.filePath("vergleich.pdf");
     oberflaeche.druckerFabrik = [vergleich] {
-      return plattform::QtDrucker::PdfDatei(vergleich, 600);
+      return std::make_unique<plattform::PdfDateiDrucker>(vergleich, 600);
     };
     fenster.Drucken->trigger();
     const std::vector<Gelesen> ohneCups = ZeilenImPdf(vergleich);
@@ -442,7 +443,7 @@ TEST_F(DruckCups, EinDruckdienstDerBeimAbschickenSchweigt) {
   };
   std::optional<Fortsetzen> angehalten;
   oberflaeche.druckerFabrik = [&] {
-    auto drucker = plattform::QtOberflaeche().Standarddrucker();
+    auto drucker = plattform::CupsDrucker::Standarddrucker();
     EXPECT_EQ(kill(dienst, SIGSTOP), 0);
     angehalten.emplace(dienst);
     return drucker;
@@ -456,10 +457,26 @@ TEST_F(DruckCups, EinDruckdienstDerBeimAbschickenSchweigt) {
   // Den Auftrag, den der Dienst danach noch angelegt hat, räumt er erst nach langer Zeit weg.
   Ausfuehren("cancel", {"-a"});
   QFile::remove(datei);
-  oberflaeche.druckerFabrik = [] { return plattform::QtOberflaeche().Standarddrucker(); };
+  oberflaeche.druckerFabrik = [] { return plattform::CupsDrucker::Standarddrucker(); };
   fenster.Drucken->trigger();
   EXPECT_EQ(oberflaeche.meldungen.size(), 1u);
   EXPECT_EQ(WarteAufAusdruck(datei).size(), ErwarteteZeilen().size());
+}
+
+// Zwei Seiten in einem Auftrag kommen als zwei Seiten an, jede mit ihrem Text.
+TEST_F(DruckCups, ZweiSeitenInEinemAuftrag) {
+  const QString datei = qEnvironmentVariable("ZIRKADEN_DRUCK_PDF");
+  ASSERT_FALSE(datei.isEmpty());
+  QFile::remove(datei);
+  const auto drucker = plattform::CupsDrucker::Standarddrucker();
+  ausdruck::SeitenDrucken(
+      {{{150, 90, QStringLiteral("Erste")}}, {{150, 90, QStringLiteral("Zweite")}}},
+      {QStringLiteral("DejaVu Sans"), 10, false, false, false, false}, *drucker);
+  const std::vector<Gelesen> erste = WarteAufAusdruck(datei);
+  ASSERT_EQ(erste.size(), 1u);
+  EXPECT_EQ(erste[0].text, "Erste");
+  EXPECT_EQ(AngabenDesPdf(datei).seiten, 2);
+  EXPECT_EQ(Ausfuehren("pdftotext", {"-f", "2", "-l", "2", datei, "-"}).trimmed(), "Zweite");
 }
 
 // Qts PDF-Ausgabe an Stelle eines Druckers mit 1200 dpi: gesetzt wird mit 600 Einheiten je
@@ -469,7 +486,7 @@ TEST_F(DruckCups, PdfDateiStattDrucker1200dpi) {
   const QString datei = ordner.filePath("seite.pdf");
   QPointF ursprung;
   oberflaeche.druckerFabrik = [datei, &ursprung] {
-    auto drucker = plattform::QtDrucker::PdfDatei(datei, 1200);
+    auto drucker = std::make_unique<plattform::PdfDateiDrucker>(datei, 1200);
     ursprung = drucker->Seitenlayout().paintRect(QPageLayout::Point).topLeft();
     return drucker;
   };
