@@ -44,6 +44,17 @@ void SeitenDrucken(const std::vector<std::vector<Textstelle>>& seiten,
   auftrag.Beenden();
 }
 
+void GemalteSeitenDrucken(int seitenzahl, const Seitenmaler& seiteMalen,
+                          plattform::Drucker& drucker) {
+  plattform::Druckauftrag auftrag(drucker);
+  const QRectF flaeche(0, 0, drucker.Seitenbreite(), drucker.Seitenhoehe());
+  for (int seite = 0; seite < seitenzahl; ++seite) {
+    if (seite > 0) drucker.NeueSeite();
+    drucker.Male([&](QPainter& maler) { seiteMalen(seite, maler, flaeche); });
+  }
+  auftrag.Beenden();
+}
+
 std::unique_ptr<plattform::PdfDateiDrucker> PdfDateiWieSpeichern(const QString& datei) {
   return std::make_unique<plattform::PdfDateiDrucker>(
       datei, plattform::PdfSeiten::HoechsteAufloesung, &dokumente::DateiSicherSchreiben);

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QPainter>
+#include <QRectF>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -34,6 +37,13 @@ Gedruckt ErgebnisDrucken(const plattform::Ausgabefeld& ausgabe, const QString& c
 // PDF-Datei entsteht erst mit der letzten Seite, ein Drucker bekommt alle in einem Auftrag.
 void SeitenDrucken(const std::vector<std::vector<Textstelle>>& seiten,
                    const plattform::Schriftangaben& schrift, plattform::Drucker& drucker);
+
+// Ein Auftrag aus `seitenzahl` gemalten Seiten (Arbeitsblätter, Rechenweg): `seiteMalen` malt
+// Seite `seite` (ab 0) in die Fläche des bedruckbaren Bereichs, in Geräteeinheiten. Fehler
+// brechen den Auftrag ab wie bei SeitenDrucken.
+using Seitenmaler = std::function<void(int seite, QPainter& maler, const QRectF& flaeche)>;
+void GemalteSeitenDrucken(int seitenzahl, const Seitenmaler& seiteMalen,
+                          plattform::Drucker& drucker);
 
 // Ein PDF-Drucker (A4, 600 Einheiten je Zoll), der die Datei schreibt wie Speichern die
 // Ergebnisdatei (dokumente::DateiSicherSchreiben), mit denselben Meldungen; für "Als PDF

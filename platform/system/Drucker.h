@@ -2,6 +2,9 @@
 #pragma once
 
 #include <QString>
+#include <functional>
+
+class QPainter;
 
 #include "Schriftangaben.h"
 
@@ -23,6 +26,10 @@ class Drucker {
   virtual void SetzeSchrift(const Schriftangaben& schrift) = 0;
   // Was rechts über den bedruckbaren Bereich hinausgeht, kommt nicht aufs Papier.
   virtual void SchreibeText(int x, int y, const QString& text) = 0;
+  // Lässt `malen` frei auf die Seite zeichnen, in denselben Geräteeinheiten (Striche wie der
+  // Balken über der Periode, Kästchen eines Arbeitsblatts); Stift, Schrift und Transformation
+  // sind danach wieder wie vorher.
+  virtual void Male(const std::function<void(QPainter& maler)>& malen) = 0;
   // Schickt alle Seiten ab; ein Laufzeitfehler, wenn der Drucker sie ablehnt oder sie nicht
   // ankommen. Danach ist der Auftrag in jedem Fall zu Ende.
   virtual void BeendeAuftrag() = 0;

@@ -23,6 +23,7 @@ class PdfDrucker : public Drucker {
   void SchreibeText(int x, int y, const QString& text) override {
     seiten_.SchreibeText(x, y, text);
   }
+  void Male(const std::function<void(QPainter& maler)>& malen) override { seiten_.Male(malen); }
   void BeendeAuftrag() override;
   void BrichAuftragAb() noexcept override { seiten_.Verwirf(); }
   int Seitenhoehe() const override { return seiten_.Hoehe(); }

@@ -47,6 +47,14 @@ void PdfSeiten::SetzeSchrift(const Schriftangaben& angaben) {
   maler_.setFont(schrift);
 }
 
+void PdfSeiten::Male(const std::function<void(QPainter& maler)>& malen) {
+  if (!maler_.isActive()) return;
+  // Wirft `malen`, bricht der Auftrag ohnehin ab; der Zustand muss dann nicht zurück.
+  maler_.save();
+  malen(maler_);
+  maler_.restore();
+}
+
 void PdfSeiten::SchreibeText(int x, int y, const QString& text) {
   // Nur was innerhalb der Seitenbreite liegt. Sichtbare Zeichen sind mindestens eine Einheit
   // breit: mehr Zeichen, als die Breite Einheiten hat, kommen nie aufs Papier, und eine

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "Schriftangaben.h"
@@ -34,6 +35,7 @@ class PdfSeiten {
   void NeueSeite();
   void SetzeSchrift(const Schriftangaben& schrift);
   void SchreibeText(int x, int y, const QString& text);
+  void Male(const std::function<void(QPainter& maler)>& malen);
   // Das fertige PDF aller Seiten; leer, wenn Qt es nicht fertig bekam.
   QByteArray Beende();
   void Verwirf() noexcept;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QPainter>
+#include <QPicture>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -11,7 +13,7 @@
 
 // Ein Drucker ohne Papier: schreibt jeden Aufruf in ein Protokoll, das den Drucker überlebt.
 struct Druckprotokoll {
-  enum class Art { Beginn, Seite, Schrift, Text, Ende, Abbruch };
+  enum class Art { Beginn, Seite, Schrift, Text, Malen, Ende, Abbruch };
   struct Eintrag {
     Art art;
     int x = 0;
@@ -25,6 +27,7 @@ struct Druckprotokoll {
   };
   std::vector<Eintrag> eintraege;
   std::vector<plattform::Schriftangaben> schriften;
+  std::vector<QPicture> bilder;
   int auftraege = 0;
 
   // Nur die gesetzten Texte (x, y, Text) des letzten Auftrags, alle Seiten.
@@ -84,6 +87,18 @@ class Aufzeichnungsdrucker : public plattform::Drucker {
   void SchreibeText(int x, int y, const QString& text) override {
     Stoere(Art::Text);
     protokoll_->eintraege.push_back({Art::Text, x, y, text});
+  }
+  // Malt in ein QPicture: die Befehle laufen wie auf Papier, ohne Bildpunkte, und das Bild
+  // jeder Seite bleibt für den Test.
+  void Male(const std::function<void(QPainter& maler)>& malen) override {
+    Stoere(Art::Malen);
+    QPicture bild;
+    {
+      QPainter maler(&bild);
+      malen(maler);
+    }
+    protokoll_->bilder.push_back(bild);
+    Merke(Art::Malen);
   }
   void BeendeAuftrag() override {
     Stoere(Art::Ende);

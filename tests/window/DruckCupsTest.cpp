@@ -24,8 +24,10 @@
 #include <unistd.h>
 
 #include "Ausdruck.h"
+#include "Blattseiten.h"
 #include "CupsDrucker.h"
 #include "Fenstertest.h"
+#include "Uebendialoge.h"
 #include "Zirkaden.h"
 
 namespace {
@@ -477,6 +479,31 @@ TEST_F(DruckCups, ZweiSeitenInEinemAuftrag) {
   EXPECT_EQ(erste[0].text, "Erste");
   EXPECT_EQ(AngabenDesPdf(datei).seiten, 2);
   EXPECT_EQ(Ausfuehren("pdftotext", {"-f", "2", "-l", "2", datei, "-"}).trimmed(), "Zweite");
+}
+
+// Das Aufgabenblatt aus seinem Dialog: beide Blätter in einem Auftrag auf dem Standarddrucker,
+// so viele Seiten, wie der Satz hat, Titel, Aufgaben und Lösungen als Wörter auf dem Papier.
+TEST_F(DruckCups, AufgabenblattAufDemStandarddrucker) {
+  const QString datei = qEnvironmentVariable("ZIRKADEN_DRUCK_PDF");
+  ASSERT_FALSE(datei.isEmpty());
+  QFile::remove(datei);
+  oberflaeche.druckerFabrik = [] { return plattform::CupsDrucker::Standarddrucker(); };
+  fenster::TAufgabenblattdialog dialog;
+  dialog.SpinAnzahl->setValue(30);
+  dialog.Drucken->click();
+  ASSERT_TRUE(oberflaeche.meldungen.empty()) << oberflaeche.meldungen[0].text.toStdString();
+  ASSERT_FALSE(WarteAufAusdruck(datei).empty());
+  const ueben::Aufgabenblatt& blatt = dialog.Blatt();
+  const int seiten = AngabenDesPdf(datei).seiten;
+  EXPECT_GE(seiten, 4);
+  const QString erste = Ausfuehren("pdftotext", {"-f", "1", "-l", "1", datei, "-"});
+  const QString letzte = Ausfuehren(
+      "pdftotext", {"-f", QString::number(seiten), "-l", QString::number(seiten), datei, "-"});
+  EXPECT_TRUE(erste.contains(QStringLiteral("Periodische Dezimalbrüche"))) << erste.toStdString();
+  EXPECT_TRUE(erste.contains(QStringLiteral("Name:"))) << erste.toStdString();
+  EXPECT_TRUE(erste.contains(blatt.aufgaben.front().Bruchtext())) << erste.toStdString();
+  EXPECT_TRUE(letzte.contains(QStringLiteral("Lösungen"))) << letzte.toStdString();
+  EXPECT_TRUE(letzte.contains(blatt.aufgaben.back().Arttext())) << letzte.toStdString();
 }
 
 // Qts PDF-Ausgabe an Stelle eines Druckers mit 1200 dpi: gesetzt wird mit 600 Einheiten je
