@@ -10,7 +10,10 @@
 
 #include "Arithmetik.h"
 #include "AusgabeInhalt.h"
+#include "Ausgangstexte.h"
 #include "Befehl.h"
+#include "Division.h"
+#include "Rechenwegtext.h"
 #include "Rechne.h"
 
 namespace fenster {
@@ -42,7 +45,7 @@ QStringList NegativeZahlenAlsArgumente(QStringList argumente) {
   for (qsizetype i = 1; i < argumente.size(); ++i) {
     const QString& argument = argumente[i];
     if (argument == kEndeDerOptionen) break;
-    if (argument == QStringLiteral("--rechne")) {
+    if (argument == QStringLiteral("--rechne") || argument == QStringLiteral("--rechenweg")) {
       hinterRechne = true;
     } else if (hinterRechne && negativeZahl.match(argument).hasMatch()) {
       argumente.insert(i, kEndeDerOptionen);
@@ -115,10 +118,45 @@ Rechenausgabe OhneFensterRechnen(const QString& zaehlertext, const QString& nenn
   return ausgabe;
 }
 
+Rechenausgabe RechenwegOhneFenster(const QString& zaehlertext, const QString& nennertext,
+                                   const std::function<void(const QByteArray&)>& zeilen) {
+  Rechenausgabe ausgabe;
+  QString fehler;
+  try {
+    if (const std::optional<QString> fehlt = rechnen::FehlendeZahl(zaehlertext, nennertext)) {
+      fehler = *fehlt;
+    } else {
+      // Erst rechnen wie Rechne: dieselben Fehler, und ob es an seiner Schranke aufhört.
+      const rechnen::Bruch bruch = rechnen::BruchDerFelder(zaehlertext, nennertext);
+      plattform::Ganzzahltabelle tabelle;
+      rechnen::TabelleVorbereiten(tabelle, bruch.N);
+      const rechnen::Rechenergebnis ergebnis = rechnen::Rechne(bruch, tabelle);
+      tabelle.Freigeben();
+      const bool schranke = ergebnis.Caption == rechnen::SchrankeText();
+      const rechenweg::Division division(bruch.Z, bruch.N);
+      rechenweg::GanzerRechenweg(division, {}, schranke, [&](const QString& zeile) {
+        const QByteArray bytes = zeile.toUtf8() + '\n';
+        if (zeilen)
+          zeilen(bytes);
+        else
+          ausgabe.standardausgabe += bytes;
+      });
+      return ausgabe;
+    }
+  } catch (...) {
+    fehler = plattform::TextDerAusnahme(std::current_exception());
+  }
+  ausgabe.standardausgabe.clear();
+  ausgabe.fehlerausgabe = fehler.toUtf8() + '\n';
+  ausgabe.rueckgabewert = 1;
+  return ausgabe;
+}
+
 QString Hilfetext() {
   return QStringLiteral(
       "Aufruf: zirkaden [DATEI]\n"
       "        zirkaden --rechne ZÄHLER NENNER\n"
+      "        zirkaden --rechenweg ZÄHLER NENNER\n"
       "        zirkaden -h | --help\n"
       "        zirkaden -v | --version\n"
       "\n"
@@ -134,12 +172,19 @@ QString Hilfetext() {
       "                          der Beschriftung aus, so wie Speichern sie schreibt;\n"
       "                          geht das nicht, steht die Meldung auf der\n"
       "                          Standardfehlerausgabe\n"
+      "  --rechenweg ZÄHLER NENNER\n"
+      "                          rechnet ebenso und gibt den Rechenweg aus, wie\n"
+      "                          Kopieren im Fenster Rechenweg ihn kopiert: die\n"
+      "                          Schreibweise mit der Periode in Klammern, die Art,\n"
+      "                          die Begründung und alle Schritte der schriftlichen\n"
+      "                          Division\n"
       "  -h, --help              zeigt diese Hilfe\n"
       "  -v, --version           zeigt Name und Version\n"
       "\n"
       "Ein Argument, das mit „-“ beginnt und keine negative Zahl ist, steht hinter „--“.\n"
       "\n"
-      "Rückgabewert: 0 gelungen, 1 --rechne konnte nicht rechnen, 2 falscher Aufruf.\n");
+      "Rückgabewert: 0 gelungen, 1 --rechne oder --rechenweg konnte nicht rechnen,\n"
+      "2 falscher Aufruf.\n");
 }
 
 QString Versionstext() { return QStringLiteral("Zirkaden " ZIRKADEN_VERSION "\n"); }
@@ -155,20 +200,32 @@ Aufruf AufrufDeuten(const QStringList& argumente) {
   const QCommandLineOption hilfe(QStringList{QStringLiteral("h"), QStringLiteral("help")});
   const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
   const QCommandLineOption rechne(QStringLiteral("rechne"));
+  const QCommandLineOption rechenweg(QStringLiteral("rechenweg"));
   QCommandLineParser parser;
-  parser.addOptions({hilfe, version, rechne});
+  parser.addOptions({hilfe, version, rechne, rechenweg});
 
   // Ohne Programmnamen gäbe es nichts zu deuten; der Parser überspringt das erste Argument.
   const QStringList vorbereitet =
       NegativeZahlenAlsArgumente(argumente.isEmpty() ? QStringList{QString()} : argumente);
   if (!parser.parse(vorbereitet))
-    return Fehler(ParserfehlerAufDeutsch(parser, vorbereitet,
-                                         hilfe.names() + version.names() + rechne.names()));
+    return Fehler(ParserfehlerAufDeutsch(
+        parser, vorbereitet, hilfe.names() + version.names() + rechne.names() + rechenweg.names()));
 
   if (parser.isSet(hilfe)) return MitText(Aufrufart::Hilfe, Hilfetext());
   if (parser.isSet(version)) return MitText(Aufrufart::Version, Versionstext());
 
   const QStringList positionale = parser.positionalArguments();
+  if (parser.isSet(rechne) && parser.isSet(rechenweg))
+    return Fehler(QStringLiteral("--rechne und --rechenweg gehen nicht zusammen"));
+  if (parser.isSet(rechenweg)) {
+    if (positionale.size() != 2)
+      return Fehler(QStringLiteral("--rechenweg braucht genau zwei Argumente, ZÄHLER und NENNER"));
+    Aufruf aufruf;
+    aufruf.art = Aufrufart::Rechenweg;
+    aufruf.zaehler = positionale[0];
+    aufruf.nenner = positionale[1];
+    return aufruf;
+  }
   if (parser.isSet(rechne)) {
     if (positionale.size() != 2)
       return Fehler(QStringLiteral("--rechne braucht genau zwei Argumente, ZÄHLER und NENNER"));

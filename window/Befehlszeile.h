@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 // Was der Aufruf des Programms verlangt. Gedeutet wird ohne Anwendungsobjekt und ohne
@@ -12,18 +13,19 @@
 namespace fenster {
 
 enum class Aufrufart {
-  Fenster,  // das Fenster öffnen, vielleicht mit einer Datei
-  Hilfe,    // Text auf die Standardausgabe, Rückgabewert 0
-  Version,  // Text auf die Standardausgabe, Rückgabewert 0
-  Rechnen,  // ohne Fenster rechnen
-  Fehler,   // Text auf die Standardfehlerausgabe, Rückgabewert 2
+  Fenster,    // das Fenster öffnen, vielleicht mit einer Datei
+  Hilfe,      // Text auf die Standardausgabe, Rückgabewert 0
+  Version,    // Text auf die Standardausgabe, Rückgabewert 0
+  Rechnen,    // ohne Fenster rechnen
+  Rechenweg,  // ohne Fenster den Rechenweg ausgeben
+  Fehler,     // Text auf die Standardfehlerausgabe, Rückgabewert 2
 };
 
 struct Aufruf {
   Aufrufart art = Aufrufart::Fenster;
   // Fenster: die Datei, die es beim Start öffnet; nichts heißt keine.
   std::optional<QString> datei;
-  // Rechnen: die Texte der beiden Felder, wie sie auf der Befehlszeile stehen.
+  // Rechnen und Rechenweg: die Texte der beiden Felder, wie sie auf der Befehlszeile stehen.
   QString zaehler;
   QString nenner;
   // Hilfe und Version: für die Standardausgabe; Fehler: für die Standardfehlerausgabe. Jede
@@ -52,6 +54,13 @@ struct Rechenausgabe {
 // auf der Standardfehlerausgabe, was das Fenster in einem Meldungsfenster zeigte
 // (Rückgabewert 1).
 Rechenausgabe OhneFensterRechnen(const QString& zaehlertext, const QString& nennertext);
+
+// Rechnet wie OhneFensterRechnen und gibt dann den Rechenweg mit allen Schritten aus, wie
+// Kopieren im Fenster Rechenweg ihn kopiert. Mit `zeilen` geht jede Zeile samt '\n' in UTF-8
+// dorthin, sobald sie fertig ist (eine Million Schritte stehen so nie ganz im Speicher); sonst
+// steht alles in standardausgabe. Fehler wie bei OhneFensterRechnen.
+Rechenausgabe RechenwegOhneFenster(const QString& zaehlertext, const QString& nennertext,
+                                   const std::function<void(const QByteArray&)>& zeilen = {});
 
 QString Hilfetext();
 QString Versionstext();

@@ -62,6 +62,23 @@ int main(int argc, char** argv) {
       Schreiben(stderr, ausgabe.fehlerausgabe);
       return ausgabe.rueckgabewert;
     }
+    case fenster::Aufrufart::Rechenweg: {
+      // Zeile für Zeile: eine Million Schritte sollen nicht erst ganz im Speicher stehen.
+      bool geschrieben = true;
+      const fenster::Rechenausgabe ausgabe = fenster::RechenwegOhneFenster(
+          aufruf.zaehler, aufruf.nenner, [&geschrieben](const QByteArray& zeile) {
+            if (geschrieben &&
+                std::fwrite(zeile.constData(), 1, zeile.size(), stdout) != size_t(zeile.size()))
+              geschrieben = false;
+          });
+      if (!geschrieben || !Schreiben(stdout, ausgabe.standardausgabe)) {
+        Schreiben(stderr,
+                  QByteArrayLiteral("zirkaden: die Standardausgabe lässt sich nicht schreiben\n"));
+        return 1;
+      }
+      Schreiben(stderr, ausgabe.fehlerausgabe);
+      return ausgabe.rueckgabewert;
+    }
     case fenster::Aufrufart::Fenster:
       break;
   }
