@@ -11,6 +11,7 @@
 #include "Ergebnisdatei.h"
 #include "Farben.h"
 #include "Programmstart.h"
+#include "Rechenweg.h"
 #include "Rechne.h"
 #include "Zeichenfilter.h"
 #include "Zugriffstasten.h"
@@ -118,6 +119,10 @@ TZirkade::TZirkade(QWidget* eltern) : QMainWindow(eltern) {
   Beenden = Datei->addAction(QStringLiteral("&Beenden"));
   Rechne = MainMenu1->addAction(QStringLiteral("&Rechne"));
   Drucken = MainMenu1->addAction(QStringLiteral("&Drucken"));
+  Ansicht = MainMenu1->addMenu(QStringLiteral("&Ansicht"));
+  Rechenweg = Ansicht->addAction(QStringLiteral("&Rechenweg"));
+  // Mit Strg und Umschalt: erreicht die Zahlenfelder und ihren Zeichenfilter nie.
+  Rechenweg->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
   new fenster::EindeutigeZugriffstasten(MainMenu1);
   new fenster::LeistenbefehleMitTastatur(MainMenu1);
 
@@ -126,10 +131,13 @@ TZirkade::TZirkade(QWidget* eltern) : QMainWindow(eltern) {
   BefehlVerbinden(Beenden, &TZirkade::BeendenClick);
   BefehlVerbinden(Rechne, &TZirkade::RechneClick);
   BefehlVerbinden(Drucken, &TZirkade::DruckenClick);
+  BefehlVerbinden(Rechenweg, &TZirkade::RechenwegClick);
 
   // Die Fensterfläche bestimmt die Größe; der Benutzer kann sie nicht ändern.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
+
+TZirkade::~TZirkade() = default;
 
 void TZirkade::BefehlVerbinden(QAction* menuepunkt, void (TZirkade::*befehl)(QObject*)) {
   connect(menuepunkt, &QAction::triggered, this, [this, menuepunkt, befehl] {
@@ -157,6 +165,7 @@ void TZirkade::RechneClick(QObject*) {
   const rechnen::Rechenergebnis ergebnis = rechnen::Rechne(bruch, RestStelle);
   rechnen::ErgebnisSchreiben(ergebnis, *Ausgabe);
   LabelErg->SetzeCaption(ergebnis.Caption);
+  RechenwegNachfuehren(zaehler, nenner, ergebnis.Caption == rechnen::SchrankeText());
 }
 
 void TZirkade::SpeichernClick(QObject*) {
@@ -193,6 +202,24 @@ void TZirkade::DateiLaden(const QString& datei) {
   LabelErg->SetzeCaption(ergebnis.caption);
   EditZaehler->setText(ergebnis.zahlen.zaehler);
   EditNenner->setText(ergebnis.zahlen.nenner);
+  RechenwegNachfuehren(ergebnis.zahlen.zaehler, ergebnis.zahlen.nenner, std::nullopt);
+}
+
+void TZirkade::RechenwegClick(QObject*) {
+  if (!rechenweg_) {
+    rechenweg_ = std::make_unique<TRechenweg>(this);
+    if (gezeigt_)
+      rechenweg_->Zeige(gezeigt_->zaehler, gezeigt_->nenner, gezeigt_->schrankeErreicht);
+  }
+  rechenweg_->show();
+  rechenweg_->raise();
+  rechenweg_->activateWindow();
+}
+
+void TZirkade::RechenwegNachfuehren(const QString& zaehler, const QString& nenner,
+                                    std::optional<bool> schrankeErreicht) {
+  gezeigt_ = Gezeigter{zaehler, nenner, schrankeErreicht};
+  if (rechenweg_) rechenweg_->Zeige(zaehler, nenner, schrankeErreicht);
 }
 
 void TZirkade::DruckenClick(QObject*) {

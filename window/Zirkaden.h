@@ -7,6 +7,8 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <memory>
+#include <optional>
 
 #include "Arithmetik.h"
 #include "Ausgabe.h"
@@ -17,12 +19,15 @@
 // Die Tabelle der Rest-Stellen: lebt so lange wie das Programm.
 extern plattform::Ganzzahltabelle RestStelle;
 
+class TRechenweg;
+
 // Das Hauptfenster mit allen Befehlen des Programms.
 class TZirkade : public QMainWindow {
   Q_OBJECT
 
  public:
   explicit TZirkade(QWidget* eltern = nullptr);
+  ~TZirkade() override;
 
   // Komponenten
   plattform::TBeschriftung* LabelZaehler;
@@ -44,6 +49,8 @@ class TZirkade : public QMainWindow {
   QAction* Beenden;
   QAction* Rechne;
   QAction* Drucken;
+  QMenu* Ansicht;
+  QAction* Rechenweg;
 
   // Befehle; Sender ist der gewählte Menüpunkt.
   void RechneClick(QObject* Sender);
@@ -51,6 +58,10 @@ class TZirkade : public QMainWindow {
   void SpeichernClick(QObject* Sender);
   void DruckenClick(QObject* Sender);
   void BeendenClick(QObject* Sender);
+  // Öffnet das Fenster Rechenweg oder holt es nach vorn.
+  void RechenwegClick(QObject* Sender);
+  // Das Fenster Rechenweg, solange es besteht; sonst nullptr.
+  TRechenweg* Rechenwegfenster() const { return rechenweg_.get(); }
   // Was Öffnen nach der Wahl im Dialog tut; Laufzeitfehler gehen an den Aufrufer.
   void DateiLaden(const QString& datei);
   // Öffnet die Datei der Befehlszeile wie Öffnen; ein Fehler erscheint im Fehlerfenster, und
@@ -61,4 +72,15 @@ class TZirkade : public QMainWindow {
 
  private:
   void BefehlVerbinden(QAction* menuepunkt, void (TZirkade::*befehl)(QObject*));
+  // Nach jedem Ergebnis: das Fenster Rechenweg zeigt diesen Bruch.
+  void RechenwegNachfuehren(const QString& zaehler, const QString& nenner,
+                            std::optional<bool> schrankeErreicht);
+
+  struct Gezeigter {
+    QString zaehler;
+    QString nenner;
+    std::optional<bool> schrankeErreicht;
+  };
+  std::optional<Gezeigter> gezeigt_;
+  std::unique_ptr<TRechenweg> rechenweg_;
 };

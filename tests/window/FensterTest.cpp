@@ -411,7 +411,7 @@ TEST_F(Fenster, FilterPrueftJedesZeichen) {
 
 TEST_F(Fenster, MenueWieBeschrieben) {
   const QList<QAction*> leiste = zirkade->MainMenu1->actions();
-  ASSERT_EQ(leiste.size(), 3);
+  ASSERT_EQ(leiste.size(), 4);
   EXPECT_EQ(zirkade->menuBar(), zirkade->MainMenu1);
   EXPECT_EQ(leiste[0], zirkade->Datei->menuAction());
   EXPECT_EQ(leiste[0]->text(), QStringLiteral("&Datei"));
@@ -421,6 +421,9 @@ TEST_F(Fenster, MenueWieBeschrieben) {
   EXPECT_EQ(leiste[2], zirkade->Drucken);
   EXPECT_EQ(leiste[2]->text(), QStringLiteral("&Drucken"));
   EXPECT_EQ(leiste[2]->menu(), nullptr);
+  // Dahinter, was zur Anzeige gehört.
+  EXPECT_EQ(leiste[3], zirkade->Ansicht->menuAction());
+  EXPECT_EQ(leiste[3]->text(), QStringLiteral("&Ansicht"));
 
   const QList<QAction*> datei = zirkade->Datei->actions();
   ASSERT_EQ(datei.size(), 4);

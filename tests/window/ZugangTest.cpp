@@ -358,8 +358,11 @@ TEST_F(Zugang, MenueleisteMitDerTastaturAusDemOffenenMenue) {
   EXPECT_EQ(drucken.count(), 1);
   EXPECT_EQ(rechne.count(), 1);
 
-  // Links von Drucken zurück über Rechne in das Menü Datei; Escape schließt alles.
+  // Links von Datei reihum zum Menü Ansicht am Ende, weiter über Drucken und Rechne zurück in
+  // das Menü Datei; Escape schließt alles.
   QTest::keyClick(zirkade.get(), Qt::Key_D, Qt::AltModifier);
+  taste(Qt::Key_Left);
+  EXPECT_EQ(QApplication::activePopupWidget(), zirkade->Ansicht);
   taste(Qt::Key_Left);
   EXPECT_EQ(leiste->activeAction(), zirkade->Drucken);
   taste(Qt::Key_Left);
