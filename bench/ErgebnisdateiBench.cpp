@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <functional>
 
-#include "Befehl.h"
+#include "Ausnahmegrenze.h"
 #include "Laufzeitfehler.h"
 #include "RichText.h"
 #include "Testoberflaeche.h"

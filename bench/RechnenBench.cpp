@@ -57,8 +57,7 @@ namespace {
   while (b != 0 && tabelle[b] == 0) {
     tabelle[b] = stelle;
     const uint32_t zehnfach = 10 * b;
-    const auto q =
-        static_cast<uint32_t>((static_cast<unsigned __int128>(kehrwert) * zehnfach) >> 64);
+    const auto q = static_cast<uint32_t>(plattform::ObereHaelfteDesProdukts(kehrwert, zehnfach));
     b = zehnfach - q * n;
     ziffern[stelle - 1] = static_cast<char>('0' + q);
     if (++stelle == rechnen::Schranke) break;

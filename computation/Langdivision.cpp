@@ -56,7 +56,7 @@ void Regelfall(int32_t N, int32_t r, plattform::Ganzzahltabelle& RestStelle, int
     eintrag = stelle;
     const uint32_t zehnfach = 10 * b;
     const auto ziffer =
-        static_cast<uint32_t>((static_cast<unsigned __int128>(kehrwert) * zehnfach) >> 64);
+        static_cast<uint32_t>(plattform::ObereHaelfteDesProdukts(kehrwert, zehnfach));
     b = zehnfach - ziffer * n;
     ziffern[stelle - 1] = static_cast<char>('0' + ziffer);
     ++stelle;

@@ -11,17 +11,19 @@
 
 namespace dokumente {
 
-QString Dateifilter() { return QStringLiteral("Zirkaden-Dateien (*.Zrk)|*.Zrk"); }
-
 void DateiSicherSchreiben(const QString& name, const QByteArray& daten) {
   switch (plattform::DateiErsetzen(name, daten)) {
     case plattform::Dateiergebnis::Gelungen:
       return;
     case plattform::Dateiergebnis::NichtErstellbar:
       throw plattform::Laufzeitfehler(plattform::fehlertext::DateiNichtErstellbar(name));
-    default:
-      throw plattform::Laufzeitfehler(plattform::fehlertext::StreamSpeichernMisslungen());
+    case plattform::Dateiergebnis::NichtOeffenbar:
+    case plattform::Dateiergebnis::ZuGross:
+    case plattform::Dateiergebnis::Lesefehler:
+    case plattform::Dateiergebnis::Schreibfehler:
+      break;
   }
+  throw plattform::Laufzeitfehler(plattform::fehlertext::StreamSpeichernMisslungen());
 }
 
 void ErgebnisdateiSchreiben(const QString& name, const std::vector<plattform::Absatz>& absaetze,
@@ -40,9 +42,13 @@ QByteArray GanzeDateiLesen(const QString& name) {
       return daten;
     case plattform::Dateiergebnis::NichtOeffenbar:
       throw plattform::Laufzeitfehler(plattform::fehlertext::DateiNichtOeffenbar(name));
-    default:
-      throw plattform::Laufzeitfehler(plattform::fehlertext::StreamLadenMisslungen());
+    case plattform::Dateiergebnis::ZuGross:
+    case plattform::Dateiergebnis::Lesefehler:
+    case plattform::Dateiergebnis::NichtErstellbar:
+    case plattform::Dateiergebnis::Schreibfehler:
+      break;
   }
+  throw plattform::Laufzeitfehler(plattform::fehlertext::StreamLadenMisslungen());
 }
 
 std::vector<plattform::Absatz> ErgebnisdateiLesen(const QString& name,
@@ -73,14 +79,30 @@ Zahlentexte ZahlenDerErgebniszeile(const QString& zeile) {
   return {kopf.left(doppelpunkt), kopf.mid(doppelpunkt + 1)};
 }
 
-plattform::Dateidialog Speicherdialog() {
-  return plattform::Dateidialog{Dateifilter(), QStringLiteral("Zrk"), true};
+std::vector<plattform::Absatz> AbsaetzeDerBeschriftung(const QString& caption) {
+  std::vector<plattform::Absatz> absaetze;
+  const auto schwarz = [&absaetze](QString text) {
+    absaetze.emplace_back(std::move(text), plattform::clBlack);
+  };
+  const qsizetype rest = plattform::AnZeilenendenTeilen(
+      caption, [&](qsizetype von, qsizetype bis) { schwarz(caption.mid(von, bis - von)); });
+  schwarz(caption.mid(rest));
+  return absaetze;
+}
+
+std::vector<plattform::Absatz> GespeicherteAbsaetze(std::vector<plattform::Absatz> ausgabe,
+                                                    const QString& caption) {
+  for (plattform::Absatz& absatz : AbsaetzeDerBeschriftung(caption))
+    ausgabe.push_back(std::move(absatz));
+  return ausgabe;
 }
 
 BeschriftungAngehaengt::BeschriftungAngehaengt(plattform::Ausgabefeld& ausgabe,
                                                const QString& caption)
     : ausgabe_(ausgabe), vorher_(Absatzzahl()) {
-  // Die Beschriftung ist schwarz, gleich in welcher Farbe zuletzt geschrieben wurde.
+  // Die Beschriftung ist schwarz, gleich in welcher Farbe zuletzt geschrieben wurde. In einem
+  // Zug angehängt, teilt das Ausgabefeld sie an denselben Zeilenenden wie
+  // AbsaetzeDerBeschriftung, und ein Bildschirmleser hört eine Einfügung statt einer je Zeile.
   ausgabe_.ZeileAnhaengen(caption, plattform::clBlack);
 }
 

@@ -15,9 +15,6 @@
 // Die Bausteine der Befehle Speichern und Öffnen, ohne Fenster.
 namespace dokumente {
 
-// Der eine Dateityp beider Dialoge.
-QString Dateifilter();
-
 // Ersetzt die Datei ganz (plattform::DateiErsetzen): misslingt das Schreiben, bleibt eine
 // vorhandene Datei unversehrt. Laufzeitfehler "Datei %s kann nicht erstellt werden" (Name zu
 // lang, Ordner fehlt, Ziel keine reguläre Datei oder nicht beschreibbar) oder "Speichern des
@@ -53,8 +50,16 @@ Zahlentexte ZahlenDerErgebniszeile(const QString& zeile);
 
 // Die Schritte der Befehle, auf dem Ausgabefeld ohne sein Widget.
 
-// Der Speichern-Dialog: der Dateityp, die Endung "Zrk" und die Frage vor dem Überschreiben.
-plattform::Dateidialog Speicherdialog();
+// Die Absätze der Beschriftung, wie ein gespeichertes Ergebnis sie hinter die des Ausgabefelds
+// stellt: schwarz, ein CR, LF oder CR LF beginnt einen neuen Absatz. Speichern hängt genau
+// diese an, die Befehlszeile gibt sie aus; so ist an einer Stelle festgelegt, was eine
+// Ergebnisdatei hält.
+std::vector<plattform::Absatz> AbsaetzeDerBeschriftung(const QString& caption);
+
+// Was ein gespeichertes Ergebnis hält: die Absätze des Ausgabefelds, dahinter die der
+// Beschriftung.
+std::vector<plattform::Absatz> GespeicherteAbsaetze(std::vector<plattform::Absatz> ausgabe,
+                                                    const QString& caption);
 
 // Hängt die Beschriftung als weitere Zeile (bei zwei Zeilen zwei Absätze) an das Ausgabefeld
 // und nimmt sie beim Verlassen des Bereichs wieder weg, auch wenn ein Laufzeitfehler den Befehl

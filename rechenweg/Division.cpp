@@ -86,7 +86,7 @@ Division::Division(int64_t Z, int64_t N)
 }
 
 int64_t Division::RestVor(int64_t k) const {
-  return static_cast<int64_t>(static_cast<unsigned __int128>(z_ % n_) *
+  return static_cast<int64_t>(static_cast<plattform::Ganz128>(z_ % n_) *
                               static_cast<uint64_t>(PotenzMod(10, k - 1, n_)) %
                               static_cast<uint64_t>(n_));
 }

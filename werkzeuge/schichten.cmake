@@ -16,9 +16,13 @@ get_filename_component(WURZEL "${WURZEL}" ABSOLUTE)
 # Die Schicht einer Datei nach ihrem Ordner; Tests gehören zur Schicht, die sie prüfen.
 function(schicht_von pfad ergebnis)
   set(s "")
-  if(pfad MATCHES "^platform/kern/" OR pfad MATCHES "^tests/platform/kern/")
-    set(s kern)
-  elseif(pfad MATCHES "^platform/oberflaeche/" OR pfad MATCHES "^tests/platform/oberflaeche/")
+  if(pfad MATCHES "^(tests/)?platform/grundlage/")
+    set(s grundlage)
+  elseif(pfad MATCHES "^(tests/)?platform/ausgabetext/")
+    set(s ausgabetext)
+  elseif(pfad MATCHES "^(tests/)?platform/system/")
+    set(s system)
+  elseif(pfad MATCHES "^(tests/)?platform/oberflaeche/")
     set(s oberflaeche)
   elseif(pfad MATCHES "^platform/")
     set(s platform)
@@ -36,15 +40,20 @@ function(schicht_von pfad ergebnis)
   set(${ergebnis} "${s}" PARENT_SCOPE)
 endfunction()
 
-# Was jede Schicht einbinden darf: die Plattform unten in zwei Teilen, Rechnen und Dokumente
-# ohne Widgets darüber, daneben der Rechenweg über dem Rechnen, das Fenster oben. Die Testhilfen stehen auf dem Kern.
-set(darf_kern kern)
-set(darf_oberflaeche kern oberflaeche)
-set(darf_computation kern computation)
-set(darf_documents kern computation documents)
-set(darf_rechenweg kern computation rechenweg)
-set(darf_window kern oberflaeche computation documents rechenweg window hilfen)
-set(darf_hilfen kern hilfen)
+# Was jede Schicht einbinden darf: die Plattform unten in vier Teilen (Grundlage; Ausgabetext und
+# System je auf ihr; die Widgets auf allen dreien), Rechnen und Dokumente ohne Widgets darüber,
+# daneben der Rechenweg über dem Rechnen, das Fenster oben. Die Testhilfen stehen auf Ausgabetext und System.
+set(darf_grundlage grundlage)
+set(darf_ausgabetext grundlage ausgabetext)
+set(darf_system grundlage system)
+set(darf_oberflaeche grundlage ausgabetext system oberflaeche)
+set(darf_computation grundlage ausgabetext computation)
+set(darf_documents grundlage ausgabetext system computation documents)
+set(darf_rechenweg grundlage ausgabetext computation rechenweg)
+set(darf_window grundlage ausgabetext system oberflaeche computation documents rechenweg window
+    hilfen)
+set(darf_hilfen grundlage ausgabetext system hilfen)
+# Eine Datei direkt unter platform/ gehört zu keiner der Schichten und darf nur ihresgleichen.
 set(darf_platform platform)
 
 file(GLOB_RECURSE quellen RELATIVE "${WURZEL}"
@@ -77,14 +86,14 @@ foreach(pfad IN LISTS quellen)
   if(NOT von)
     continue()
   endif()
-  # Über der Plattform nur C++ und Qt: was nur POSIX oder CUPS bietet, steht in platform/.
-  if(pfad MATCHES "^(computation|documents|rechenweg|window)/")
+  # Köpfe des Betriebssystems nur in platform/system: dort steht, was nur POSIX oder CUPS bietet.
+  if(NOT pfad MATCHES "^(tests/)?platform/system/" AND NOT pfad MATCHES "^(tests|bench)/")
     file(STRINGS "${WURZEL}/${pfad}" systemkoepfe REGEX "^[ \t]*#[ \t]*include[ \t]*<")
     foreach(zeile IN LISTS systemkoepfe)
       string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*<([^>]+)>.*" "\\1" kopf "${zeile}")
       if(kopf MATCHES "^(sys|cups|arpa|netinet)/" OR
          kopf MATCHES "^(unistd|fcntl|dlfcn|pwd|grp|poll|termios|dirent|spawn|syslog)\\.h$")
-        message(SEND_ERROR "${pfad}: <${kopf}> gibt es nur auf POSIX; das gehört nach platform/")
+        message(SEND_ERROR "${pfad}: <${kopf}> gibt es nur auf POSIX; das gehört nach platform/system/")
         set(fehler 1)
       endif()
     endforeach()
@@ -107,8 +116,10 @@ foreach(pfad IN LISTS quellen)
       set(kante_von ${von})
       set(kante_nach ${nach})
       if(ORDNER)
-        string(REGEX REPLACE "^(kern|oberflaeche)$" "platform" kante_von "${von}")
-        string(REGEX REPLACE "^(kern|oberflaeche)$" "platform" kante_nach "${nach}")
+        string(REGEX REPLACE "^(grundlage|ausgabetext|system|oberflaeche)$" "platform" kante_von
+                             "${von}")
+        string(REGEX REPLACE "^(grundlage|ausgabetext|system|oberflaeche)$" "platform" kante_nach
+                             "${nach}")
       endif()
       list(APPEND kanten "${kante_von}->${kante_nach}")
     endif()

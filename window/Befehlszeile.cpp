@@ -11,8 +11,9 @@
 #include "Arithmetik.h"
 #include "AusgabeInhalt.h"
 #include "Ausgangstexte.h"
-#include "Befehl.h"
+#include "Ausnahmegrenze.h"
 #include "Division.h"
+#include "Ergebnisdatei.h"
 #include "Rechenwegtext.h"
 #include "Rechne.h"
 
@@ -76,18 +77,6 @@ QString ParserfehlerAufDeutsch(const QCommandLineParser& parser, const QStringLi
   return QStringLiteral("die Befehlszeile lässt sich nicht deuten");
 }
 
-// Die Zeilen, die Speichern in die Datei schreibt: die des Ausgabefelds, dann die der
-// Beschriftung, geteilt wie beim Anhängen ans Ausgabefeld.
-std::vector<QString> ZeilenWieGespeichert(const rechnen::Rechenergebnis& ergebnis) {
-  std::vector<QString> zeilen = ergebnis.Zeilen;
-  const QString& beschriftung = ergebnis.Caption;
-  const qsizetype rest = plattform::AnZeilenendenTeilen(
-      beschriftung,
-      [&](qsizetype von, qsizetype bis) { zeilen.push_back(beschriftung.mid(von, bis - von)); });
-  zeilen.push_back(beschriftung.mid(rest));
-  return zeilen;
-}
-
 }  // namespace
 
 Rechenausgabe OhneFensterRechnen(const QString& zaehlertext, const QString& nennertext) {
@@ -102,8 +91,13 @@ Rechenausgabe OhneFensterRechnen(const QString& zaehlertext, const QString& nenn
       plattform::Ganzzahltabelle tabelle;
       rechnen::TabelleVorbereiten(tabelle, bruch.N);
       const rechnen::Rechenergebnis ergebnis = rechnen::Rechne(bruch, tabelle);
-      for (const QString& zeile : ZeilenWieGespeichert(ergebnis)) {
-        ausgabe.standardausgabe += zeile.toUtf8();
+      // Die Zeilen, die Speichern in die Datei schriebe.
+      std::vector<plattform::Absatz> zeilen;
+      zeilen.reserve(ergebnis.Zeilen.size());
+      for (const QString& zeile : ergebnis.Zeilen) zeilen.emplace_back(zeile, plattform::clBlack);
+      for (const plattform::Absatz& absatz :
+           dokumente::GespeicherteAbsaetze(std::move(zeilen), ergebnis.Caption)) {
+        ausgabe.standardausgabe += absatz.text.toUtf8();
         ausgabe.standardausgabe += '\n';
       }
       return ausgabe;

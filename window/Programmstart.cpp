@@ -1,27 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Programmstart.h"
 
-#include <QFont>
 #include <QLibraryInfo>
 #include <QScreen>
 #include <QTranslator>
 
 #include "Bildschirmflaeche.h"
 #include "QtOberflaeche.h"
+#include "Schriftersetzung.h"
 
 // Die Symbole liegen in der statischen Bibliothek; ohne diesen Aufruf ließe der Linker sie weg.
 static void SymboleEinbinden() { Q_INIT_RESOURCE(Symbole); }
 
 namespace fenster {
-
-void SchriftenErsetzen() {
-  // Liberation Sans hat dieselben Maße wie Arial; DejaVu Sans nur, falls sie fehlt.
-  QFont::insertSubstitutions(QStringLiteral("Arial"),
-                             {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-  QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                             {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-  QFont::insertSubstitutions(QStringLiteral("Kids"), {QStringLiteral("Comic Neue")});
-}
 
 bool QtUebersetzungLaden(QApplication& anwendung) {
   auto* uebersetzung = new QTranslator(&anwendung);
@@ -46,7 +37,7 @@ void AnwendungEinrichten(QApplication& anwendung) {
   // Die Dialoge des Desktops (unter GNOME der Dateidialog von GTK) sprechen die Sprache des
   // Systems; nur Qts eigene sind mit der Übersetzung sicher deutsch.
   QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
-  SchriftenErsetzen();
+  plattform::SchriftenErsetzen();
 }
 
 QIcon Programmsymbol() {

@@ -8,10 +8,6 @@
 // Was das Programm beim Start einrichtet, bevor das Hauptfenster erscheint.
 namespace fenster {
 
-// Ersetzt die Schriften, die es unter Linux nicht gibt, durch gleich große ähnliche. Die
-// Fenster behalten die alten Namen, nur gezeichnet wird mit dem Ersatz.
-void SchriftenErsetzen();
-
 // Lädt Qts deutsche Übersetzung, damit Qts eigene Dialoge, Knöpfe und Kontextmenüs deutsch
 // sind, gleich welche Sprache das System hat. Falsch, wenn sie fehlt.
 bool QtUebersetzungLaden(QApplication& anwendung);

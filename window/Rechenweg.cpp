@@ -15,7 +15,7 @@
 #include <cmath>
 #include <variant>
 
-#include "Befehl.h"
+#include "Ausnahmegrenze.h"
 #include "Rechenwegtext.h"
 #include "Schreibweise.h"
 #include "Zahlentheorie.h"

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Befehl.h"
+#include "Ausnahmegrenze.h"
 
 namespace fenster {
 
@@ -206,9 +206,9 @@ rechenweg::Rastereinstellungen TDivisionsbild::GezeigteEinstellungen() const {
   const QFontMetricsF metrik(Rasterschrift(font().pixelSize()));
   const auto spalten = static_cast<int64_t>((width() - 8) / Spaltenbreite(metrik));
   // Vor dem Quotienten: Rand, Z, " : ", N, " = " und der ganze Teil mit Komma.
-  const auto kopf = static_cast<int64_t>(division_->Zaehlerziffern().size() +
-                                         QString::number(division_->Nenner()).size() +
-                                         QString::number(division_->Ganzteil()).size() + 8);
+  const int64_t kopf = static_cast<int64_t>(division_->Zaehlerziffern().size()) +
+                       QString::number(division_->Nenner()).size() +
+                       QString::number(division_->Ganzteil()).size() + 8;
   e.QuotientHoechstens =
       static_cast<int>(std::clamp<int64_t>(spalten - kopf, 12, e.QuotientHoechstens));
   return e;

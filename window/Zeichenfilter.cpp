@@ -3,7 +3,7 @@
 
 #include <QInputMethodEvent>
 
-#include "Befehl.h"
+#include "Ausnahmegrenze.h"
 
 namespace fenster {
 

@@ -7,7 +7,8 @@
 
 #include "Ausdruck.h"
 #include "Ausgangstexte.h"
-#include "Befehl.h"
+#include "Ausnahmegrenze.h"
+#include "Dialogeinstellungen.h"
 #include "Ergebnisdatei.h"
 #include "Farben.h"
 #include "Programmstart.h"
@@ -174,7 +175,7 @@ void TZirkade::SpeichernClick(QObject*) {
     Meldung(QStringLiteral("Keine Daten!"), Meldungsart::Bestaetigung, {Knopf::OK});
     return;
   }
-  DateiSpeichern = dokumente::Speicherdialog();
+  DateiSpeichern = fenster::Speicherdialog();
   // Was hier angehängt wird, nimmt das Ende des Befehls wieder weg, was auch geschieht.
   const dokumente::BeschriftungAngehaengt beschriftung(*Ausgabe, LabelErg->Caption());
   const std::optional<QString> datei = AktuelleOberflaeche().DateiZumSpeichern(DateiSpeichern);
@@ -188,7 +189,7 @@ void TZirkade::SpeichernClick(QObject*) {
 
 void TZirkade::LadenClick(QObject*) {
   using namespace plattform;
-  DateiLesen.filter = dokumente::Dateifilter();
+  DateiLesen = fenster::Oeffnendialog();
   const std::optional<QString> datei = AktuelleOberflaeche().DateiZumOeffnen(DateiLesen);
   if (!datei) {
     Meldung(QStringLiteral("Es wurde keine Datei gewählt!"), Meldungsart::Fehler, {Knopf::OK});

@@ -7,7 +7,7 @@
 #include <QMenu>
 #include <QShortcutEvent>
 
-#include "Befehl.h"
+#include "Ausnahmegrenze.h"
 
 namespace fenster {
 

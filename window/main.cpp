@@ -12,7 +12,8 @@ namespace {
 
 // Schreibt ganz oder meldet, dass es nicht ging (etwa eine volle Platte hinter ">").
 bool Schreiben(std::FILE* ziel, const QByteArray& text) {
-  if (!text.isEmpty() && std::fwrite(text.constData(), 1, text.size(), ziel) != size_t(text.size()))
+  if (!text.isEmpty() && std::fwrite(text.constData(), 1, static_cast<size_t>(text.size()), ziel) !=
+                             static_cast<size_t>(text.size()))
     return false;
   return std::fflush(ziel) == 0;
 }
@@ -67,8 +68,8 @@ int main(int argc, char** argv) {
       bool geschrieben = true;
       const fenster::Rechenausgabe ausgabe = fenster::RechenwegOhneFenster(
           aufruf.zaehler, aufruf.nenner, [&geschrieben](const QByteArray& zeile) {
-            if (geschrieben &&
-                std::fwrite(zeile.constData(), 1, zeile.size(), stdout) != size_t(zeile.size()))
+            const auto laenge = static_cast<size_t>(zeile.size());
+            if (geschrieben && std::fwrite(zeile.constData(), 1, laenge, stdout) != laenge)
               geschrieben = false;
           });
       if (!geschrieben || !Schreiben(stdout, ausgabe.standardausgabe)) {

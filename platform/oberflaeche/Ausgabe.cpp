@@ -2,7 +2,7 @@
 #include "Ausgabe.h"
 
 #include "AusgabeZugang.h"
-#include "Befehl.h"
+#include "Ausnahmegrenze.h"
 
 #include <QFocusEvent>
 #include <QPaintEvent>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Ausgabe.h"
 #include "AusgabeZugang.h"
-#include "Befehl.h"
+#include "Ausnahmegrenze.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -209,7 +209,8 @@ void TAusgabe::Tastendruck(QKeyEvent* ereignis) {
       return;
     }
     const int64_t erste = verticalScrollBar()->value();
-    ziel = PositionBeiPunkt(QPointF(*zielX, (neu - erste + 0.5) * Zeilenhoehe()), &amEnde);
+    ziel = PositionBeiPunkt(
+        QPointF(*zielX, (static_cast<double>(neu - erste) + 0.5) * Zeilenhoehe()), &amEnde);
   };
 
   switch (taste->schritt) {

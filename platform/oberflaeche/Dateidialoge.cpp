@@ -9,15 +9,9 @@ namespace plattform {
 
 namespace {
 
-// "Beschreibung|Muster" wird zu Qts "Beschreibung (Muster)"; steht das Muster schon in der
-// Beschreibung, genügt sie.
-QString QtFilter(const QString& filter) {
-  const qsizetype trenner = filter.indexOf(u'|');
-  if (trenner < 0) return filter;
-  const QString beschreibung = filter.left(trenner);
-  const QString muster = filter.mid(trenner + 1).replace(u';', u' ');
-  if (beschreibung.contains(u'(')) return beschreibung;
-  return beschreibung + QStringLiteral(" (") + muster + u')';
+// Qts Filter "Beschreibung (Muster Muster)".
+QString QtFilter(const Dateityp& typ) {
+  return typ.beschreibung + QStringLiteral(" (") + typ.muster.join(u' ') + u')';
 }
 
 }  // namespace
@@ -26,7 +20,7 @@ std::optional<QString> QtOberflaeche::DateiZumOeffnen(const Dateidialog& dialog)
   QFileDialog fenster(QApplication::activeWindow());
   fenster.setAcceptMode(QFileDialog::AcceptOpen);
   fenster.setFileMode(QFileDialog::ExistingFile);
-  fenster.setNameFilter(QtFilter(dialog.filter));
+  fenster.setNameFilter(QtFilter(dialog.dateityp));
   DialogEinpassen(fenster, false);
   if (fenster.exec() != QDialog::Accepted || fenster.selectedFiles().isEmpty()) return {};
   return fenster.selectedFiles().front();
@@ -36,7 +30,7 @@ std::optional<QString> QtOberflaeche::DateiZumSpeichern(const Dateidialog& dialo
   QFileDialog fenster(QApplication::activeWindow());
   fenster.setAcceptMode(QFileDialog::AcceptSave);
   fenster.setFileMode(QFileDialog::AnyFile);
-  fenster.setNameFilter(QtFilter(dialog.filter));
+  fenster.setNameFilter(QtFilter(dialog.dateityp));
   fenster.setDefaultSuffix(dialog.standardEndung);
   fenster.setOption(QFileDialog::DontConfirmOverwrite, !dialog.vorUeberschreibenFragen);
   // Der Speicherdialog lässt sich nicht in der Größe ändern; damit seine Knöpfe auch auf

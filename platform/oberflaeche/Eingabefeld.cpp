@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "Befehl.h"
+#include "Ausnahmegrenze.h"
 
 namespace plattform {
 

@@ -38,6 +38,20 @@ TEST(DokumenteOhneFenster, AngehaengteBeschriftungGehtWiederWeg) {
   EXPECT_EQ(ausgabe.Inhalt().Absaetze(), vorher);
 }
 
+// Was Speichern anhängt, ist genau das, was die Befehlszeile und künftige Ausgaben über
+// GespeicherteAbsaetze bekommen: die Beschriftung schwarz, an jedem Zeilenende geteilt.
+TEST(DokumenteOhneFenster, AngehaengteBeschriftungIstDieGespeicherte) {
+  for (const QString& caption :
+       {kCaption, QStringLiteral("Abbrechend"), QStringLiteral("a\r\nb\nc\r"), QString()}) {
+    Testausgabe ausgabe = Periodisch();
+    const std::vector<plattform::Absatz> vorher = ausgabe.Inhalt().Absaetze();
+    ausgabe.SetzeSchreibfarbe(plattform::clRed);
+    const dokumente::BeschriftungAngehaengt beschriftung(ausgabe, caption);
+    EXPECT_EQ(ausgabe.Inhalt().Absaetze(), dokumente::GespeicherteAbsaetze(vorher, caption))
+        << caption.toStdString();
+  }
+}
+
 TEST(DokumenteOhneFenster, SpeichernUndOeffnenGebenDasErgebnisZurueck) {
   QTemporaryDir ordner;
   ASSERT_TRUE(ordner.isValid());
@@ -54,8 +68,6 @@ TEST(DokumenteOhneFenster, SpeichernUndOeffnenGebenDasErgebnisZurueck) {
   EXPECT_EQ(ergebnis.caption, kCaption);
   EXPECT_EQ(ergebnis.zahlen, (dokumente::Zahlentexte{QStringLiteral("1"), QStringLiteral("3")}));
   EXPECT_EQ(geoeffnet.Inhalt().Absaetze(), vorher);
-  EXPECT_EQ(dokumente::Speicherdialog().standardEndung, QStringLiteral("Zrk"));
-  EXPECT_TRUE(dokumente::Speicherdialog().vorUeberschreibenFragen);
 }
 
 TEST(DokumenteOhneFenster, DruckenSetztUeberschriftZeilenUndBeschriftung) {

@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
             "a\rb\rc",
             12,
             {{150, 90, "Dezimalbruch"}, {100, 200, "a"}, {100, 320, "b"}, {100, 560, "a b\rc"}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& fall) { return std::string(fall.param.name); });
 
 TEST(Seitenbild, WasNichtPasstWeichtDerBeschriftung) {
   Zeilen zeilen;

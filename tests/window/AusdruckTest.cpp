@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 
 #include "Aufzeichnungsdrucker.h"
-#include "Befehl.h"
+#include "Ausnahmegrenze.h"
 #include "Fenstertest.h"
 #include "Zirkaden.h"
 
@@ -176,7 +176,8 @@ TEST_F(Ausdruck, LangesErgebnisEndetMitDerBeschriftungUndSagtWievielAufDerSeiteS
   // 6600 Einheiten hoch: 78 Zeilen ab 200, die Beschriftung bei 200 + 79 * 80 = 6520.
   const auto texte = protokoll->Texte();
   ASSERT_EQ(texte.size(), 1u + 78u + 1u);
-  for (int32_t i = 0; i < 78; ++i) EXPECT_EQ(texte[1 + i].text, fenster.Ausgabe->Zeile(i));
+  for (int32_t i = 0; i < 78; ++i)
+    EXPECT_EQ(texte[static_cast<size_t>(1 + i)].text, fenster.Ausgabe->Zeile(i));
   EXPECT_EQ(texte.back(),
             (Eintrag{Art::Text, 100, 6520,
                      "Zirkadenlänge = 11660 Zirkade von der 1-ten bis zur 11660-ten Stelle"}));
@@ -249,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
                           "BeimSchreiben", Art::Text, {Art::Beginn, Art::Schrift, Art::Abbruch}},
                       // Wer beim Abschicken ablehnt, beendet den Auftrag selbst.
                       Stoerfall{"BeimAbschicken", Art::Ende, {Art::Beginn, Art::Schrift}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& fall) { return std::string(fall.param.name); });
 
 TEST_F(Ausdruck, ZuGrosseSchriftBrichtDenAuftragAb) {
   QFont schrift = fenster.Ausgabe->font();

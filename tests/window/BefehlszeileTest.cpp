@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {U("-1")},
                      Aufrufart::Fehler,
                      Falsch("unbekannte Option „-1“")}),
-    [](const ::testing::TestParamInfo<Deutungsfall>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<Deutungsfall>& fall) { return fall.param.name; });
 
 TEST(Befehlszeile, ArgumenteInDerKodierungDesSystems) {
   const char* argv[] = {"zirkaden",
@@ -252,7 +252,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {},
                      kZweiArgumente,
                      2}),
-    [](const ::testing::TestParamInfo<Programmfall>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<Programmfall>& fall) { return fall.param.name; });
 
 // --- --rechne gegen das Fenster -----------------------------------------------------------------
 
@@ -337,7 +337,7 @@ INSTANTIATE_TEST_SUITE_P(
         Rechenfall{"Ueberlauf", U("-2147483648"), U("-1")},
         Rechenfall{"ZaehlerLeer", U(""), U("7")}, Rechenfall{"NennerLeer", U("7"), U("")},
         Rechenfall{"BeideLeer", U(""), U("")}),
-    [](const ::testing::TestParamInfo<Rechenfall>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<Rechenfall>& fall) { return fall.param.name; });
 
 // Die Texte sind UTF-8, gleich welche Sprache die Umgebung einstellt.
 TEST(RechnenOhneFensterInC, AusgabeInUtf8) {

@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include "Ergebnisdatei.h"
+#include "Dialogeinstellungen.h"
 #include "Modalfenster.h"
 #include "QtOberflaeche.h"
 
@@ -24,9 +24,7 @@ void Eintippen(QFileDialog* dialog, const QString& verzeichnis, const QString& n
   feld->setText(name);
 }
 
-plattform::Dateidialog Speicherdialog() {
-  return {dokumente::Dateifilter(), QStringLiteral("Zrk"), true};
-}
+plattform::Dateidialog Speicherdialog() { return fenster::Speicherdialog(); }
 
 class Dateidialoge : public ::testing::Test {
  protected:
@@ -102,12 +100,12 @@ TEST_F(Dateidialoge, OeffnenZeigtFilterUndNimmtNurVorhandeneDateien) {
     Eintippen(dialog, ordner.path(), QStringLiteral("alt.Zrk"));
     static_cast<QDialog*>(dialog)->accept();
   });
-  EXPECT_EQ(qt.DateiZumOeffnen({dokumente::Dateifilter(), {}, false}), vorhanden);
+  EXPECT_EQ(qt.DateiZumOeffnen(fenster::Oeffnendialog()), vorhanden);
   EXPECT_EQ(filter, QStringList{QStringLiteral("Zirkaden-Dateien (*.Zrk)")});
   EXPECT_EQ(modus, QFileDialog::ExistingFile);
 
   Sobald<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
-  EXPECT_EQ(qt.DateiZumOeffnen({dokumente::Dateifilter(), {}, false}), std::nullopt);
+  EXPECT_EQ(qt.DateiZumOeffnen(fenster::Oeffnendialog()), std::nullopt);
 }
 
 }  // namespace

@@ -316,7 +316,7 @@ INSTANTIATE_TEST_SUITE_P(
                   nullptr, QPageSize::Letter, true, 1, 600, false},
         Druckfall{"OhneTemporaeresVerzeichnis", "", "109", "/nicht/vorhanden/zirkaden",
                   QPageSize::Letter, false, 1, 600, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& fall) { return std::string(fall.param.name); });
 
 TEST_F(DruckCups, DruckenAufDemStandarddrucker) {
   const QString datei = qEnvironmentVariable("ZIRKADEN_DRUCK_PDF");

@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include "Befehl.h"
+#include "Ausnahmegrenze.h"
 #include "Fenstertest.h"
 #include "Laufzeitfehler.h"
 #include "Programmstart.h"

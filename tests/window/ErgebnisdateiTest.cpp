@@ -86,7 +86,8 @@ TEST_F(Ergebnisdatei, PeriodischesErgebnisKommtUnveraendertZurueck) {
   EXPECT_TRUE(oberflaeche.meldungen.empty());
   EXPECT_EQ(Stand(), gerechnet);
   ASSERT_EQ(oberflaeche.dateidialoge.size(), 1u);
-  EXPECT_EQ(oberflaeche.dateidialoge[0].filter, QStringLiteral("Zirkaden-Dateien (*.Zrk)|*.Zrk"));
+  const plattform::Dateityp zrk{QStringLiteral("Zirkaden-Dateien"), {QStringLiteral("*.Zrk")}};
+  EXPECT_EQ(oberflaeche.dateidialoge[0].dateityp, zrk);
   EXPECT_EQ(oberflaeche.dateidialoge[0].standardEndung, QStringLiteral("Zrk"));
   EXPECT_TRUE(oberflaeche.dateidialoge[0].vorUeberschreibenFragen);
 
@@ -107,8 +108,7 @@ TEST_F(Ergebnisdatei, PeriodischesErgebnisKommtUnveraendertZurueck) {
   EXPECT_EQ(fenster->Ausgabe->Zeilenzahl(), 3);
   EXPECT_EQ(fenster->Ausgabe->Inhalt().Absaetze()[0].farben,
             (std::vector<plattform::Farblauf>{{0, plattform::clBlack}, {7, plattform::clBlue}}));
-  EXPECT_EQ(oberflaeche.dateidialoge.back().filter,
-            QStringLiteral("Zirkaden-Dateien (*.Zrk)|*.Zrk"));
+  EXPECT_EQ(oberflaeche.dateidialoge.back().dateityp, zrk);
 }
 
 // Einzeilige Beschriftungen: abbrechend (von Rechne) und Schranke erreicht (von Hand, denn mit

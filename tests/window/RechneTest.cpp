@@ -176,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "1000000",
                      {"1:1000000=0,000001", Abbrechend + "6"},
                      Abbrechend + "6"}),
-    [](const ::testing::TestParamInfo<Ergebnisfall>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<Ergebnisfall>& fall) { return fall.param.name; });
 
 // Was ein gescheiterter Lauf zurücklässt.
 struct Fehlerfall {
@@ -259,7 +259,7 @@ INSTANTIATE_TEST_SUITE_P(
                    Fehlerfall::Unveraendert},
         Fehlerfall{"NennerKleinsteZahl", "1", "-2147483648", Bereich, "Zirkaden", false,
                    Fehlerfall::Unveraendert}),
-    [](const ::testing::TestParamInfo<Fehlerfall>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<Fehlerfall>& fall) { return fall.param.name; });
 
 // Gibt es die Tabelle nicht, scheitert der Lauf vor allem anderen, und das Fenster rechnet danach
 // wie zuvor.

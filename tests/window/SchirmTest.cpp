@@ -9,7 +9,7 @@
 #include <QScreen>
 
 #include "Bildschirmflaeche.h"
-#include "Ergebnisdatei.h"
+#include "Dialogeinstellungen.h"
 #include "Fenstertest.h"
 #include "Modalfenster.h"
 #include "Programmstart.h"
@@ -78,7 +78,7 @@ TEST_F(Schirm, HauptfensterMittigOderLinksObenNieAusserhalb) {
 }
 
 TEST_F(Schirm, DateidialogeUndMeldungenPassenAufDenSchirm) {
-  const plattform::Dateidialog dialog{dokumente::Dateifilter(), QStringLiteral("Zrk"), true};
+  const plattform::Dateidialog dialog = fenster::Speicherdialog();
   bool fest = false;
   Sobald<QFileDialog>([&](QFileDialog* offen) {
     ErwarteDarin(offen);

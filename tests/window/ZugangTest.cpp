@@ -36,31 +36,23 @@ std::vector<Gemeldet>* zuhoerer = nullptr;
 void Mitschreiben(QAccessibleEvent* ereignis) {
   if (zuhoerer == nullptr) return;
   Gemeldet gemeldet{ereignis->type(), ereignis->object(), -1, {}, {}};
-  switch (ereignis->type()) {
-    case QAccessible::TextInserted: {
-      auto* e = static_cast<QAccessibleTextInsertEvent*>(ereignis);
-      gemeldet.position = e->changePosition();
-      gemeldet.eingefuegt = e->textInserted();
-      break;
-    }
-    case QAccessible::TextRemoved: {
-      auto* e = static_cast<QAccessibleTextRemoveEvent*>(ereignis);
-      gemeldet.position = e->changePosition();
-      gemeldet.entfernt = e->textRemoved();
-      break;
-    }
-    case QAccessible::TextUpdated: {
-      auto* e = static_cast<QAccessibleTextUpdateEvent*>(ereignis);
-      gemeldet.position = e->changePosition();
-      gemeldet.entfernt = e->textRemoved();
-      gemeldet.eingefuegt = e->textInserted();
-      break;
-    }
-    case QAccessible::TextCaretMoved:
-      gemeldet.position = static_cast<QAccessibleTextCursorEvent*>(ereignis)->cursorPosition();
-      break;
-    default:
-      break;
+  // Kein switch: QAccessible::Event hat weit mehr Werte, als dieser Zuhörer braucht.
+  const QAccessible::Event art = ereignis->type();
+  if (art == QAccessible::TextInserted) {
+    auto* e = static_cast<QAccessibleTextInsertEvent*>(ereignis);
+    gemeldet.position = e->changePosition();
+    gemeldet.eingefuegt = e->textInserted();
+  } else if (art == QAccessible::TextRemoved) {
+    auto* e = static_cast<QAccessibleTextRemoveEvent*>(ereignis);
+    gemeldet.position = e->changePosition();
+    gemeldet.entfernt = e->textRemoved();
+  } else if (art == QAccessible::TextUpdated) {
+    auto* e = static_cast<QAccessibleTextUpdateEvent*>(ereignis);
+    gemeldet.position = e->changePosition();
+    gemeldet.entfernt = e->textRemoved();
+    gemeldet.eingefuegt = e->textInserted();
+  } else if (art == QAccessible::TextCaretMoved) {
+    gemeldet.position = static_cast<QAccessibleTextCursorEvent*>(ereignis)->cursorPosition();
   }
   zuhoerer->push_back(gemeldet);
 }

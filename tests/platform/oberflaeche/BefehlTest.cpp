@@ -10,7 +10,7 @@
 #include <new>
 #include <stdexcept>
 
-#include "Befehl.h"
+#include "Ausnahmegrenze.h"
 #include "Laufzeitfehler.h"
 #include "QtOberflaeche.h"
 #include "Testoberflaeche.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Befehl.h"
+#include "Ausnahmegrenze.h"
 
 #include <QCoreApplication>
 #include <QEvent>

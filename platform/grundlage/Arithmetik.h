@@ -11,6 +11,15 @@
 // Inline, weil die Langdivision sie in ihrer innersten Schleife braucht.
 namespace plattform {
 
+// Ganzzahl mit 128 Bit ohne Vorzeichen. Sie ist eine Erweiterung von GCC und Clang, kein
+// Standard-C++; __extension__ sagt das dem Compiler, und nur dieser Name wird benutzt.
+__extension__ typedef unsigned __int128 Ganz128;
+
+// Die oberen 64 Bit des vollen Produkts; die Langdivision teilt damit über einen Kehrwert.
+inline uint64_t ObereHaelfteDesProdukts(uint64_t a, uint64_t b) {
+  return static_cast<uint64_t>((static_cast<Ganz128>(a) * b) >> 64);
+}
+
 inline int32_t Plus(int32_t a, int32_t b) {
   int32_t ergebnis;
   if (__builtin_add_overflow(a, b, &ergebnis)) WirfIntegerueberlauf();

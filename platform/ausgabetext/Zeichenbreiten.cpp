@@ -26,7 +26,7 @@ void Zeichenbreiten::ZiffernRastern() {
   ziffernImRaster_ = true;
   ziffernGleich_ = false;
   for (int ziffer = 0; ziffer < 10; ++ziffer) {
-    const std::optional<int64_t> breite = ImRaster(latin1_[u'0' + ziffer]);
+    const std::optional<int64_t> breite = ImRaster(latin1_[static_cast<size_t>(u'0' + ziffer)]);
     // Höchstens 2^20 je Ziffer (16384 Pixel), damit ein Schritt die Summen genau lässt.
     if (!breite || *breite < 0 || *breite > (int64_t{1} << 20)) {
       ziffernImRaster_ = false;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -15,10 +16,16 @@ namespace plattform {
 enum class Meldungsart { Fehler, Warnung, Bestaetigung, Information };
 enum class Knopf { OK, Ja, Nein };
 
+// Ein Dateityp, wie der Dialog ihn zur Auswahl zeigt.
+struct Dateityp {
+  QString beschreibung;  // "Zirkaden-Dateien"
+  QStringList muster;    // {"*.Zrk"}
+  friend bool operator==(const Dateityp&, const Dateityp&) = default;
+};
+
 // Die Einstellungen eines Datei-Dialogs, wie die Befehle sie setzen.
 struct Dateidialog {
-  // Filter in der Form "Beschreibung|Muster", z. B. "Zirkaden-Dateien (*.Zrk)|*.Zrk".
-  QString filter;
+  Dateityp dateityp;
   // Wird einem eingetippten Namen ohne Endung angehängt (ohne Punkt); leer: keine.
   QString standardEndung;
   // Vor dem Überschreiben einer vorhandenen Datei fragen (nur beim Speichern).
