@@ -16,6 +16,8 @@
 #include <variant>
 
 #include "Ausnahmegrenze.h"
+#include "Ergebnisdatei.h"
+#include "Oberflaeche.h"
 #include "Rechenwegtext.h"
 #include "Schreibweise.h"
 #include "Zahlentheorie.h"
@@ -101,8 +103,6 @@ void TRechenweg::Aufbauen() {
   MenuRechenweg = menuBar()->addMenu(QStringLiteral("&Rechenweg"));
   Kopieren = MenuRechenweg->addAction(QStringLiteral("&Kopieren"));
   Kopieren->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-  Drucken = MenuRechenweg->addAction(QStringLiteral("&Drucken"));
-  Drucken->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
   AlsPdf = MenuRechenweg->addAction(QStringLiteral("Als &PDF speichern …"));
   MenuRechenweg->addSeparator();
   Schliessen = MenuRechenweg->addAction(QStringLiteral("&Schließen"));
@@ -125,7 +125,7 @@ void TRechenweg::Aufbauen() {
   Knopfleiste->addSeparator();
   Knopfleiste->addActions({Minuszeichen, Kurzform});
   Knopfleiste->addSeparator();
-  Knopfleiste->addActions({Kopieren, Drucken, AlsPdf});
+  Knopfleiste->addActions({Kopieren, AlsPdf});
   for (QAction* a : Knopfleiste->actions())
     if (QWidget* knopf = Knopfleiste->widgetForAction(a);
         knopf && knopf->focusPolicy() == Qt::NoFocus)
@@ -211,7 +211,6 @@ void TRechenweg::Aufbauen() {
     Vollbild->setChecked(isFullScreen());
   });
   verbinde(Kopieren, [this] { KopierenClick(); });
-  verbinde(Drucken, [this] { DruckenClick(); });
   verbinde(AlsPdf, [this] { AlsPdfClick(); });
   verbinde(Schliessen, [this] { close(); });
   connect(AufAbruf, &QPushButton::clicked, this, [this] {
@@ -271,8 +270,7 @@ void TRechenweg::NurHinweis(const QString& satz) {
   Inhalt->hide();
   Restmodell->SetzeDivision(nullptr);
   Divisionsbild->SetzeDivision(nullptr);
-  for (QAction* a :
-       {Anfang, Zurueck, Weiter, Ende, AlleSchritte, GeheZuStelle, Kopieren, Drucken, AlsPdf})
+  for (QAction* a : {Anfang, Zurueck, Weiter, Ende, AlleSchritte, GeheZuStelle, Kopieren, AlsPdf})
     a->setEnabled(false);
   Stellenfeld->setEnabled(false);
 }
@@ -300,7 +298,7 @@ void TRechenweg::Anzeigen() {
     w->setVisible(alles);
   for (QAction* a : {Anfang, Zurueck, Weiter, Ende, AlleSchritte, GeheZuStelle})
     a->setEnabled(alles);
-  for (QAction* a : {Kopieren, Drucken, AlsPdf}) a->setEnabled(true);
+  for (QAction* a : {Kopieren, AlsPdf}) a->setEnabled(true);
   Stellenfeld->setEnabled(alles);
   Restmodell->SetzeDivision(alles ? &d : nullptr);
   SpaltenBemessen();
@@ -384,9 +382,37 @@ QString TRechenweg::Kopiertext() const {
 
 void TRechenweg::KopierenClick() { QApplication::clipboard()->setText(Kopiertext()); }
 
-void TRechenweg::DruckenClick() {}
+fenster::Druckinhalt TRechenweg::Druckinhalt() const {
+  fenster::Druckinhalt inhalt;
+  if (!division_) return inhalt;
+  const rechenweg::Division& d = *division_;
+  inhalt.Bruch = QStringLiteral("%1%2 : %3")
+                     .arg(d.Negativ() ? QStringLiteral("-") : QString())
+                     .arg(d.Zaehler())
+                     .arg(d.Nenner());
+  inhalt.Notation = rechenweg::Schreibweise(d);
+  inhalt.Art = rechenweg::Artangabe(d);
+  if (schrankeErreicht_) inhalt.Schranke = rechenweg::SchrankeHinweis();
+  if (schrankeErreicht_ && !aufAbrufGezeigt_) return inhalt;
+  inhalt.Begruendung = rechenweg::Begruendungssaetze(d.Begruendung());
+  inhalt.Division = Divisionsbild->Gezeigt();
+  return inhalt;
+}
 
-void TRechenweg::AlsPdfClick() {}
+void TRechenweg::AlsPdfClick() {
+  using namespace plattform;
+  if (!division_) return;
+  const std::optional<QString> datei = AktuelleOberflaeche().DateiZumSpeichern(
+      Dateidialog{Dateityp{QStringLiteral("PDF-Dateien"), {QStringLiteral("*.pdf")}},
+                  QStringLiteral("pdf"), true});
+  if (!datei) {
+    Meldung(QStringLiteral("Die Datei wurde nicht gespeichert!"), Meldungsart::Warnung,
+            {Knopf::OK});
+    return;
+  }
+  // Erst ganz im Speicher, dann wie Speichern: keine halbe Datei, Modus und Eigentümer bleiben.
+  dokumente::DateiSicherSchreiben(*datei, fenster::RechenwegAlsPdf(Druckinhalt(), windowTitle()));
+}
 
 bool TRechenweg::eventFilter(QObject* objekt, QEvent* ereignis) {
   bool gefiltert = false;

@@ -15,6 +15,7 @@
 
 #include "Division.h"
 #include "Rechenwegbilder.h"
+#include "Rechenwegseiten.h"
 
 // Das Fenster Rechenweg: die schriftliche Division des Ergebnisses im Hauptfenster, Schritt für
 // Schritt, mit Periodenstrich, Art, Begründung und Resttabelle. Es liest nur; Ausgabefeld,
@@ -34,6 +35,8 @@ class TRechenweg : public QMainWindow {
 
   // Der Text, den Kopieren kopiert.
   QString Kopiertext() const;
+  // Was auf Papier und ins PDF kommt: was das Fenster zeigt.
+  fenster::Druckinhalt Druckinhalt() const;
   const rechenweg::Division* Bruch() const { return division_.get(); }
   int64_t Schritt() const { return Divisionsbild->Schritt(); }
   void GeheZuSchritt(int64_t schritt);
@@ -58,7 +61,6 @@ class TRechenweg : public QMainWindow {
   QAction* Originalgroesse;
   QAction* Vollbild;
   QAction* Kopieren;
-  QAction* Drucken;
   QAction* AlsPdf;
   QAction* Schliessen;
   QLabel* Hinweis;
@@ -86,7 +88,6 @@ class TRechenweg : public QMainWindow {
   void TabelleFolgen();
   void SpaltenBemessen();
   void KopierenClick();
-  void DruckenClick();
   void AlsPdfClick();
 
   QWidget* hauptfenster_;

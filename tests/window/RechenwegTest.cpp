@@ -6,6 +6,9 @@
 #include <QClipboard>
 #include <QFile>
 #include <QHeaderView>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -14,8 +17,10 @@
 
 #include "Aufzeichnungsdrucker.h"
 #include "Befehlszeile.h"
+#include "Ergebnisdatei.h"
 #include "Fenstertest.h"
 #include "Rechenweg.h"
+#include "Rechenwegseiten.h"
 #include "Rechenwegtext.h"
 
 void PrintTo(const QString& text, std::ostream* aus) { *aus << '"' << text.toStdString() << '"'; }
@@ -374,4 +379,123 @@ TEST_F(Rechenwegfenster, SpeichernOeffnenDruckenBleibenGleich) {
   EXPECT_TRUE(std::get<1>(mit) == std::get<1>(ohne));
   EXPECT_EQ(std::get<2>(mit), std::get<2>(ohne));
   EXPECT_TRUE(oberflaeche.meldungen.empty());
+}
+
+namespace {
+
+// Der Text eines PDF, wie pdftotext ihn liest (Seiten durch Seitenvorschub getrennt).
+QString PdfText(const QString& datei) {
+  QProcess prozess;
+  prozess.start(QStringLiteral("pdftotext"),
+                {QStringLiteral("-layout"), datei, QStringLiteral("-")});
+  if (!prozess.waitForFinished(30000)) {
+    prozess.kill();
+    prozess.waitForFinished();
+    return {};
+  }
+  return QString::fromUtf8(prozess.readAllStandardOutput());
+}
+
+}  // namespace
+
+TEST_F(Rechenwegfenster, SeitenMitBruchUndSeitenzahlAufJedemPainter) {
+  // Alle 96 Schritte von 1 : 97: mehr als eine Seite A4.
+  const rechenweg::Division d(1, 97);
+  rechenweg::Ausschnitt alle;
+  alle.Bis = d.Schritte();
+  fenster::Druckinhalt inhalt;
+  inhalt.Bruch = U("1 : 97");
+  inhalt.Notation = rechenweg::Schreibweise(d);
+  inhalt.Art = rechenweg::Artangabe(d);
+  inhalt.Begruendung = rechenweg::Begruendungssaetze(d.Begruendung());
+  inhalt.Division = rechenweg::Rasteraufbau(d, {}, alle);
+  // A4 mit 2 cm Rand bei 100 dpi.
+  const QSize bereich(669, 1012);
+  const fenster::Rechenwegseiten seiten(inhalt, QSizeF(bereich), 100.0 / 72);
+  ASSERT_GT(seiten.Anzahl(), 1);
+  for (int k = 1; k <= seiten.Anzahl(); ++k) {
+    QImage bild(bereich, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    {
+      QPainter maler(&bild);
+      seiten.Male(maler, k);
+    }
+    // Etwas steht oben (Kopf), etwas unten (Seitenzahl), und die Periode ist blau.
+    auto zeileBeschrieben = [&](int y) {
+      for (int x = 0; x < bild.width(); ++x)
+        if (bild.pixel(x, y) != qRgb(255, 255, 255)) return true;
+      return false;
+    };
+    bool oben = false, unten = false;
+    for (int y = 0; y < 40; ++y) oben = oben || zeileBeschrieben(y);
+    for (int y = bild.height() - 40; y < bild.height(); ++y) unten = unten || zeileBeschrieben(y);
+    EXPECT_TRUE(oben) << k;
+    EXPECT_TRUE(unten) << k;
+    if (k == 1) {
+      bool blau = false;
+      for (int y = 0; y < 200 && !blau; ++y)
+        for (int x = 0; x < bild.width() && !blau; ++x) blau = bild.pixel(x, y) == qRgb(0, 0, 255);
+      EXPECT_TRUE(blau);
+      bild.save(QStringLiteral("/tmp/rechenweg-seite1.png"));
+    }
+  }
+  // Als PDF: dieselben Seiten, jede mit ihrer Zahl.
+  ASSERT_TRUE(ordner.isValid());
+  const QString datei = ordner.filePath(QStringLiteral("seiten.pdf"));
+  dokumente::DateiSicherSchreiben(datei, fenster::RechenwegAlsPdf(inhalt, U("Rechenweg – 1 : 97")));
+  const QString text = PdfText(datei);
+  EXPECT_TRUE(text.contains(U("Seite 1 von "))) << qPrintable(text);
+  EXPECT_TRUE(text.contains(U("Seite 2 von ")));
+  EXPECT_EQ(text.count(U("Rechenweg – 1 : 97")), text.count(U("Seite ")));
+}
+
+TEST_F(Rechenwegfenster, AlsPdfSpeichernUeberDenDialog) {
+  Rechne(U("1"), U("7"));
+  TRechenweg& fenster = Oeffnen();
+  ASSERT_TRUE(ordner.isValid());
+  const QString datei = ordner.filePath(QStringLiteral("rechenweg.pdf"));
+  // Eine vorhandene Datei behält ihren Modus, wie bei Speichern.
+  {
+    QFile alt(datei);
+    ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+    alt.write("alt");
+  }
+  ASSERT_TRUE(
+      QFile::setPermissions(datei, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+  const QFile::Permissions rechte = QFile::permissions(datei);
+  oberflaeche.dateiantworten.push_back(datei);
+  fenster.AlsPdf->trigger();
+  ASSERT_TRUE(oberflaeche.meldungen.empty());
+  ASSERT_EQ(oberflaeche.dateidialoge.size(), 1u);
+  EXPECT_EQ(oberflaeche.dateidialoge[0].dateityp.muster, QStringList{U("*.pdf")});
+  EXPECT_EQ(QFile::permissions(datei), rechte);
+  EXPECT_FALSE(QFile::permissions(datei).testFlag(QFile::ReadOther));
+  const QString text = PdfText(datei);
+  EXPECT_TRUE(text.contains(U("Rechenweg – 1 : 7"))) << qPrintable(text);
+  EXPECT_TRUE(text.contains(U("Seite 1 von 1")));
+  EXPECT_TRUE(text.contains(U("rein-periodisch, Periodenlänge 6")));
+  EXPECT_TRUE(text.contains(U("Warum?")));
+  EXPECT_TRUE(text.contains(U("Der Rest 1 kam schon vor der 1. Nachkommastelle vor")));
+
+  // Abgebrochen: die Warnung wie bei Speichern, die Datei bleibt.
+  const QByteArray vorher = [&] {
+    QFile f(datei);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+  }();
+  fenster.AlsPdf->trigger();
+  ASSERT_EQ(oberflaeche.meldungen.size(), 1u);
+  EXPECT_EQ(oberflaeche.meldungen[0].text, U("Die Datei wurde nicht gespeichert!"));
+  QFile f(datei);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), vorher);
+  oberflaeche.meldungen.clear();
+
+  // Ein Ordner, den es nicht gibt: ein Fehlerfenster, nichts entsteht.
+  const QString nirgends = ordner.filePath(QStringLiteral("fehlt/rechenweg.pdf"));
+  oberflaeche.dateiantworten.push_back(nirgends);
+  fenster.AlsPdf->trigger();
+  EXPECT_EQ(oberflaeche.meldungen.size(), 1u);
+  EXPECT_FALSE(QFile::exists(nirgends));
+  oberflaeche.meldungen.clear();
 }
