@@ -8,7 +8,6 @@
 #include <QIntValidator>
 #include <QMenuBar>
 #include <QStatusBar>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <array>
@@ -167,18 +166,8 @@ void TRechenweg::Aufbauen() {
   rechts->addWidget(Warum);
   rechts->addWidget(Begruendung);
 
-  Restmodell = new fenster::TRestmodell(this);
-  Resttabelle = new QTableView(Inhalt);
-  Resttabelle->setModel(Restmodell);
-  Resttabelle->setAccessibleName(QStringLiteral("Reste"));
-  Resttabelle->setSelectionBehavior(QAbstractItemView::SelectRows);
-  Resttabelle->setSelectionMode(QAbstractItemView::SingleSelection);
-  Resttabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  Resttabelle->verticalHeader()->hide();
-  // Feste Zeilenhöhe: die Tabelle misst keine der Million Zeilen.
-  Resttabelle->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  Resttabelle->horizontalHeader()->setStretchLastSection(true);
-  Resttabelle->setWordWrap(false);
+  Resttabelle = new fenster::TResttabelle(Inhalt);
+  Restmodell = Resttabelle->Modell;
   rechts->addWidget(Resttabelle, 1);
   haupt->addWidget(Inhalt, 1);
   setCentralWidget(flaeche);
@@ -219,13 +208,12 @@ void TRechenweg::Aufbauen() {
       Anzeigen();
     });
   });
-  connect(Resttabelle->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-          [this](const QModelIndex& aktuell) {
-            plattform::FuehreAus([&] {
-              if (tabelleStill_ || !aktuell.isValid() || !division_) return;
-              GeheZuSchritt(division_->SchrittDerStelle(aktuell.row() + 1));
-            });
-          });
+  connect(Resttabelle, &fenster::TResttabelle::Gewaehlt, this, [this](int64_t stelle) {
+    plattform::FuehreAus([&] {
+      if (!division_) return;
+      Divisionsbild->SetzeSchritt(division_->SchrittDerStelle(stelle));
+    });
+  });
   ZoomStufe(kGrundstufe);
 }
 
@@ -240,8 +228,8 @@ void TRechenweg::ZoomStufe(int stufe) {
   QFont fett = schrift;
   fett.setBold(true);
   Warum->setFont(fett);
-  Resttabelle->verticalHeader()->setDefaultSectionSize(QFontMetrics(schrift).height() + 6);
-  Resttabelle->horizontalHeader()->setFont(schrift);
+  Resttabelle->Ansicht->horizontalHeader()->setFont(schrift);
+  Resttabelle->SchriftGeaendert();
   SpaltenBemessen();
   Groesser->setEnabled(zoomstufe_ + 1 < static_cast<int>(kStufen.size()));
   Kleiner->setEnabled(zoomstufe_ > 0);
@@ -268,7 +256,7 @@ void TRechenweg::NurHinweis(const QString& satz) {
   Hinweis->setText(satz);
   Hinweis->show();
   Inhalt->hide();
-  Restmodell->SetzeDivision(nullptr);
+  Resttabelle->SetzeDivision(nullptr);
   Divisionsbild->SetzeDivision(nullptr);
   for (QAction* a : {Anfang, Zurueck, Weiter, Ende, AlleSchritte, GeheZuStelle, Kopieren, AlsPdf})
     a->setEnabled(false);
@@ -300,7 +288,7 @@ void TRechenweg::Anzeigen() {
     a->setEnabled(alles);
   for (QAction* a : {Kopieren, AlsPdf}) a->setEnabled(true);
   Stellenfeld->setEnabled(alles);
-  Restmodell->SetzeDivision(alles ? &d : nullptr);
+  Resttabelle->SetzeDivision(alles ? &d : nullptr);
   SpaltenBemessen();
   Divisionsbild->SetzeDivision(alles ? &d : nullptr);
   GeheZuSchritt(d.Schritte());
@@ -308,8 +296,8 @@ void TRechenweg::Anzeigen() {
 
 void TRechenweg::SpaltenBemessen() {
   // Breit genug für die längste Zahl jeder Spalte, ohne eine Zeile zu messen.
-  const QFontMetrics metrik(Resttabelle->font());
-  const QFontMetrics kopf(Resttabelle->horizontalHeader()->font());
+  const QFontMetrics metrik(Resttabelle->Ansicht->font());
+  const QFontMetrics kopf(Resttabelle->Ansicht->horizontalHeader()->font());
   const qsizetype stellen = division_ ? QString::number(division_->Nachkommastellen()).size() : 1;
   const qsizetype rest = division_ ? QString::number(division_->Nenner()).size() : 1;
   const qsizetype breiten[] = {stellen, rest, rest + 1, 1, rest};
@@ -318,7 +306,7 @@ void TRechenweg::SpaltenBemessen() {
         Restmodell->headerData(spalte, Qt::Horizontal, Qt::DisplayRole).toString();
     const int breite = std::max(metrik.horizontalAdvance(QString(breiten[spalte], u'0')),
                                 kopf.horizontalAdvance(kopftext));
-    Resttabelle->setColumnWidth(spalte, breite + metrik.height());
+    Resttabelle->Ansicht->setColumnWidth(spalte, breite + metrik.height());
   }
 }
 
@@ -329,20 +317,8 @@ void TRechenweg::GeheZuSchritt(int64_t schritt) {
 }
 
 void TRechenweg::TabelleFolgen() {
-  if (!division_ || Restmodell->rowCount() == 0) return;
-  const int64_t stelle = Schritt() - division_->Ganzschritte();
-  if (stelle < 1 || stelle > Restmodell->rowCount()) return;
-  tabelleStill_ = true;
-  const QModelIndex index = Restmodell->index(static_cast<int>(stelle - 1), 0);
-  Resttabelle->selectionModel()->setCurrentIndex(
-      index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-  Resttabelle->scrollTo(index, QAbstractItemView::PositionAtCenter);
-  // Ändert sich gerade die Größe der Tabelle (das Fenster erscheint, der Inhalt wechselt), noch
-  // einmal, sobald sie ihre Größe hat.
-  QTimer::singleShot(0, Resttabelle, [tabelle = Resttabelle] {
-    tabelle->scrollTo(tabelle->currentIndex(), QAbstractItemView::PositionAtCenter);
-  });
-  tabelleStill_ = false;
+  if (!division_) return;
+  Resttabelle->ZeigeStelle(Schritt() - division_->Ganzschritte());
 }
 
 void TRechenweg::StelleAusDemFeld() {

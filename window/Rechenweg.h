@@ -72,7 +72,7 @@ class TRechenweg : public QMainWindow {
   QLabel* Begruendung;
   QPushButton* AufAbruf;
   fenster::TDivisionsbild* Divisionsbild;
-  QTableView* Resttabelle;
+  fenster::TResttabelle* Resttabelle;
   fenster::TRestmodell* Restmodell;
 
  protected:
@@ -96,6 +96,5 @@ class TRechenweg : public QMainWindow {
   bool aufAbrufGezeigt_ = false;
   int zoomstufe_;
   int grundpixel_;
-  bool tabelleStill_ = false;
   int radGesammelt_ = 0;
 };

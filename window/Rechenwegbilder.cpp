@@ -2,8 +2,13 @@
 #include "Rechenwegbilder.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QPaintEvent>
+#include <QStyledItemDelegate>
 #include <algorithm>
 #include <cmath>
 
@@ -37,7 +42,8 @@ qreal Strichdicke(const QFontMetricsF& metrik) {
   return std::max<qreal>(1.0, metrik.height() / 14);
 }
 
-// Schreibt Zeichen für Zeichen in die Spalten; blau, was in `blau` liegt.
+// Schreibt den Text in die Spalten; blau, was in `blau` liegt. Die Schrift hat gleich breite
+// Zeichen, also geht jeder Lauf ohne Leerzeichen in einem Zug; jeder beginnt an seiner Spalte.
 void MaleSpalten(QPainter& maler, const QString& text, QPointF oben,
                  const rechenweg::Spanne& blau) {
   const QFontMetricsF metrik(maler.font());
@@ -45,11 +51,19 @@ void MaleSpalten(QPainter& maler, const QString& text, QPointF oben,
   const qreal grundlinie =
       oben.y() + (Rasterzeilenhoehe(metrik) - metrik.height()) + metrik.ascent();
   const QPen schwarz(Qt::black);
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    if (text[i] == u' ') continue;
-    maler.setPen(i >= blau.von && i < blau.bis ? QPen(kPeriodenfarbe) : schwarz);
+  const QPen periode(kPeriodenfarbe);
+  auto istBlau = [&](qsizetype i) { return i >= blau.von && i < blau.bis; };
+  for (qsizetype i = 0; i < text.size();) {
+    if (text[i] == u' ') {
+      ++i;
+      continue;
+    }
+    qsizetype ende = i + 1;
+    while (ende < text.size() && text[ende] != u' ' && istBlau(ende) == istBlau(i)) ++ende;
+    maler.setPen(istBlau(i) ? periode : schwarz);
     maler.drawText(QPointF(oben.x() + static_cast<qreal>(i) * breite, grundlinie),
-                   QString(text[i]));
+                   text.mid(i, ende - i));
+    i = ende;
   }
   maler.setPen(schwarz);
 }
@@ -277,12 +291,32 @@ void TDivisionsbild::ZugangErneuern() {
 void TRestmodell::SetzeDivision(const rechenweg::Division* division) {
   beginResetModel();
   division_ = division;
+  anfang_ = 0;
   endResetModel();
+}
+
+int TRestmodell::Gesamt() const {
+  if (division_ == nullptr) return 0;
+  return static_cast<int>(std::min<int64_t>(division_->Nachkommastellen(), kHoechstensZeilen));
+}
+
+void TRestmodell::SetzeFenster(int anfang, int anzahl) {
+  anfang = std::clamp(anfang, 0, std::max(0, Gesamt() - 1));
+  const int vorher = rowCount();
+  if (anzahl == anzahl_ && anfang == anfang_) return;
+  anzahl_ = anzahl;
+  anfang_ = anfang;
+  if (rowCount() != vorher) {
+    beginResetModel();
+    endResetModel();
+  } else if (vorher > 0) {
+    emit dataChanged(index(0, 0), index(vorher - 1, columnCount() - 1));
+  }
 }
 
 int TRestmodell::rowCount(const QModelIndex& eltern) const {
   if (eltern.isValid() || division_ == nullptr) return 0;
-  return static_cast<int>(std::min<int64_t>(division_->Nachkommastellen(), kHoechstensZeilen));
+  return std::max(0, std::min(anzahl_, Gesamt() - anfang_));
 }
 
 int TRestmodell::columnCount(const QModelIndex& eltern) const { return eltern.isValid() ? 0 : 5; }
@@ -296,7 +330,8 @@ std::optional<std::pair<int, int>> TRestmodell::MarkierteZeilen() const {
 
 QVariant TRestmodell::data(const QModelIndex& index, int rolle) const {
   if (!index.isValid() || division_ == nullptr) return {};
-  const int64_t k = index.row() + 1;
+  const int zeile = anfang_ + index.row();
+  const int64_t k = zeile + 1;
   if (rolle == Qt::DisplayRole || rolle == Qt::AccessibleTextRole) {
     const int64_t rest = division_->RestVor(k);
     switch (index.column()) {
@@ -317,8 +352,7 @@ QVariant TRestmodell::data(const QModelIndex& index, int rolle) const {
   if (rolle == Qt::TextAlignmentRole) return QVariant(Qt::AlignRight | Qt::AlignVCenter);
   if (rolle == Qt::BackgroundRole) {
     const auto markiert = MarkierteZeilen();
-    if (markiert && (index.row() == markiert->first || index.row() == markiert->second))
-      return kMarkierfarbe;
+    if (markiert && (zeile == markiert->first || zeile == markiert->second)) return kMarkierfarbe;
   }
   return {};
 }
@@ -329,6 +363,182 @@ QVariant TRestmodell::headerData(int abschnitt, Qt::Orientation richtung, int ro
   static const char* const koepfe[] = {"Stelle", "Rest", "Rest · 10", "Ziffer", "neuer Rest"};
   if (abschnitt < 0 || abschnitt >= 5) return {};
   return QString::fromUtf8(koepfe[abschnitt]);
+}
+
+// --- TResttabelle -------------------------------------------------------------------------------
+
+namespace {
+
+// Malt eine Zelle ohne Textlayout: nur Zahlen, rechtsbündig, eine Zeile. Der Standard legt jeden
+// Text erst aus und kürzt ihn; beim Schritt durch eine Million Reste zählt das.
+class Zahlenzelle : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* maler, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    const bool gewaehlt = option.state.testFlag(QStyle::State_Selected);
+    const QVariant grund = index.data(Qt::BackgroundRole);
+    if (gewaehlt)
+      maler->fillRect(option.rect, option.palette.highlight());
+    else if (grund.isValid())
+      maler->fillRect(option.rect, grund.value<QColor>());
+    maler->setPen(gewaehlt ? option.palette.highlightedText().color()
+                           : option.palette.text().color());
+    maler->setFont(option.font);
+    const int rand = option.fontMetrics.horizontalAdvance(u'0') / 2;
+    maler->drawText(option.rect.adjusted(rand, 0, -rand, 0), Qt::AlignRight | Qt::AlignVCenter,
+                    index.data(Qt::DisplayRole).toString());
+  }
+};
+
+}  // namespace
+
+TResttabelle::TResttabelle(QWidget* eltern) : QWidget(eltern) {
+  auto* nebeneinander = new QHBoxLayout(this);
+  nebeneinander->setContentsMargins(0, 0, 0, 0);
+  nebeneinander->setSpacing(0);
+  Modell = new TRestmodell(this);
+  Ansicht = new QTableView(this);
+  Ansicht->setModel(Modell);
+  Ansicht->setAccessibleName(QStringLiteral("Reste"));
+  Ansicht->setSelectionBehavior(QAbstractItemView::SelectRows);
+  Ansicht->setSelectionMode(QAbstractItemView::SingleSelection);
+  Ansicht->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  Ansicht->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Ansicht->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Ansicht->verticalHeader()->hide();
+  Ansicht->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  Ansicht->horizontalHeader()->setStretchLastSection(true);
+  // Die Köpfe bleiben, wie sie sind, wenn eine andere Zeile gewählt wird: nur die Zeilen malen neu.
+  Ansicht->horizontalHeader()->setHighlightSections(false);
+  Ansicht->setWordWrap(false);
+  Ansicht->setItemDelegate(new Zahlenzelle(Ansicht));
+  Ansicht->installEventFilter(this);
+  Ansicht->viewport()->installEventFilter(this);
+  Leiste = new QScrollBar(Qt::Vertical, this);
+  Leiste->setAccessibleName(QStringLiteral("Reste rollen"));
+  nebeneinander->addWidget(Ansicht, 1);
+  nebeneinander->addWidget(Leiste);
+  connect(Leiste, &QScrollBar::valueChanged, this, [this](int wert) {
+    plattform::AnDerGrenze([&] {
+      Modell->SetzeFenster(wert, SichtbareZeilen());
+      AktuelleMarkieren();
+    });
+  });
+  connect(Ansicht->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this](const QModelIndex& aktuell) {
+            plattform::AnDerGrenze([&] {
+              if (still_ || !aktuell.isValid()) return;
+              aktuell_ = Modell->Anfang() + aktuell.row() + 1;
+              emit Gewaehlt(aktuell_);
+            });
+          });
+}
+
+void TResttabelle::SetzeDivision(const rechenweg::Division* division) {
+  Modell->SetzeDivision(division);
+  aktuell_ = 0;
+  FensterAnpassen();
+}
+
+int TResttabelle::SichtbareZeilen() const {
+  const int hoehe = std::max(1, Ansicht->verticalHeader()->defaultSectionSize());
+  const int platz = Ansicht->viewport()->height();
+  return std::max(1, platz / hoehe);
+}
+
+void TResttabelle::FensterAnpassen() {
+  const int sichtbar = SichtbareZeilen();
+  const int gesamt = Modell->Gesamt();
+  still_ = true;
+  Leiste->setRange(0, std::max(0, gesamt - sichtbar));
+  Leiste->setPageStep(sichtbar);
+  Modell->SetzeFenster(Leiste->value(), sichtbar);
+  still_ = false;
+  AktuelleMarkieren();
+}
+
+void TResttabelle::SchriftGeaendert() {
+  // Ohne die Million Zeilen ist die neue Höhe billig: das Modell hat nur die sichtbaren.
+  Ansicht->verticalHeader()->setDefaultSectionSize(QFontMetrics(Ansicht->font()).height() + 6);
+  FensterAnpassen();
+}
+
+void TResttabelle::AktuelleMarkieren() {
+  still_ = true;
+  const int zeile = static_cast<int>(aktuell_ - 1) - Modell->Anfang();
+  if (aktuell_ > 0 && zeile >= 0 && zeile < Modell->rowCount()) {
+    Ansicht->selectionModel()->setCurrentIndex(
+        Modell->index(zeile, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  } else {
+    Ansicht->selectionModel()->clearSelection();
+  }
+  still_ = false;
+}
+
+void TResttabelle::ZeigeStelle(int64_t stelle) {
+  if (stelle < 1 || stelle > Modell->Gesamt()) {
+    aktuell_ = 0;
+    AktuelleMarkieren();
+    return;
+  }
+  aktuell_ = stelle;
+  const int sichtbar = SichtbareZeilen();
+  const int zeile = static_cast<int>(stelle - 1);
+  // Außerhalb des Ausschnitts: so rollen, dass die Stelle in der Mitte steht.
+  if (zeile < Modell->Anfang() || zeile >= Modell->Anfang() + sichtbar) {
+    still_ = true;
+    Leiste->setValue(std::max(0, zeile - sichtbar / 2));
+    Modell->SetzeFenster(Leiste->value(), sichtbar);
+    still_ = false;
+  }
+  AktuelleMarkieren();
+}
+
+void TResttabelle::Waehlen(int64_t stelle) {
+  stelle = std::clamp<int64_t>(stelle, 1, Modell->Gesamt());
+  ZeigeStelle(stelle);
+  emit Gewaehlt(stelle);
+}
+
+bool TResttabelle::eventFilter(QObject* objekt, QEvent* ereignis) {
+  bool gefiltert = false;
+  plattform::AnDerGrenze(*ereignis, [&] {
+    if (objekt == Ansicht->viewport() && ereignis->type() == QEvent::Resize) {
+      // Erst die Ansicht kennt ihre Höhe, also wie viele Zeilen passen.
+      FensterAnpassen();
+      if (aktuell_ > 0) ZeigeStelle(aktuell_);
+      return;
+    }
+    if (Modell->Gesamt() == 0) return;
+    if (ereignis->type() == QEvent::Wheel) {
+      QApplication::sendEvent(Leiste, ereignis);
+      gefiltert = true;
+      return;
+    }
+    if (objekt != Ansicht || ereignis->type() != QEvent::KeyPress) return;
+    const auto* taste = static_cast<QKeyEvent*>(ereignis);
+    const int64_t seite = SichtbareZeilen();
+    const int64_t von = aktuell_ > 0 ? aktuell_ : Modell->Anfang() + 1;
+    switch (taste->key()) {
+      case Qt::Key_Up:
+        Waehlen(von - 1);
+        break;
+      case Qt::Key_Down:
+        Waehlen(von + 1);
+        break;
+      case Qt::Key_PageUp:
+        Waehlen(von - seite);
+        break;
+      case Qt::Key_PageDown:
+        Waehlen(von + seite);
+        break;
+      default:
+        return;
+    }
+    gefiltert = true;
+  });
+  return gefiltert;
 }
 
 }  // namespace fenster

@@ -6,6 +6,8 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QScrollBar>
+#include <QTableView>
 #include <QWidget>
 #include <cstdint>
 #include <optional>
@@ -90,8 +92,9 @@ class TDivisionsbild : public QWidget {
   rechenweg::Rastereinstellungen einstellungen_;
 };
 
-// Die Reste als Tabelle, eine Zeile je Nachkommastelle, jede erst beim Abfragen gerechnet: eine
-// Million Zeilen kosten keinen Speicher.
+// Die Reste als Tabelle, eine Zeile je Nachkommastelle, jede erst beim Abfragen gerechnet. Das
+// Modell hält nur die Zeilen, die gerade zu sehen sind (ab Anfang()); so misst und speichert die
+// Tabelle nie eine Million Zeilen, und eine neue Zeilenhöhe kostet nichts.
 class TRestmodell : public QAbstractTableModel {
   Q_OBJECT
 
@@ -100,15 +103,53 @@ class TRestmodell : public QAbstractTableModel {
   void SetzeDivision(const rechenweg::Division* division);
   // Mehr Zeilen zeigt die Tabelle nicht (nur bei Nennern über der Schranke von Rechne).
   static constexpr int kHoechstensZeilen = 999999;
+  // Alle Zeilen (eine je Nachkommastelle) und der gezeigte Ausschnitt daraus.
+  int Gesamt() const;
+  int Anfang() const { return anfang_; }
+  void SetzeFenster(int anfang, int anzahl);
   int rowCount(const QModelIndex& eltern = {}) const override;
   int columnCount(const QModelIndex& eltern = {}) const override;
   QVariant data(const QModelIndex& index, int rolle) const override;
   QVariant headerData(int abschnitt, Qt::Orientation richtung, int rolle) const override;
-  // Die beiden markierten Zeilen: erstes Auftreten und Wiederkehr des Rests.
+  // Die beiden markierten Zeilen (von allen): erstes Auftreten und Wiederkehr des Rests.
   std::optional<std::pair<int, int>> MarkierteZeilen() const;
 
  private:
   const rechenweg::Division* division_ = nullptr;
+  int anfang_ = 0;
+  int anzahl_ = 0;
+};
+
+// Die Tabelle der Reste mit eigener Rollleiste über alle Zeilen; die Ansicht darin zeigt nur, was
+// passt. Auf und Ab, Bild auf und ab und das Mausrad rollen über die Grenze des Ausschnitts.
+class TResttabelle : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TResttabelle(QWidget* eltern = nullptr);
+  void SetzeDivision(const rechenweg::Division* division);
+  // Zeigt und wählt die Stelle (1 bis Gesamt), ohne Gewaehlt zu senden.
+  void ZeigeStelle(int64_t stelle);
+  int64_t AktuelleStelle() const { return aktuell_; }
+  // Die Zeilenhöhe zur Schrift.
+  void SchriftGeaendert();
+  QTableView* Ansicht;
+  QScrollBar* Leiste;
+  TRestmodell* Modell;
+
+ signals:
+  void Gewaehlt(int64_t stelle);
+
+ protected:
+  bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+ private:
+  void FensterAnpassen();
+  void AktuelleMarkieren();
+  void Waehlen(int64_t stelle);
+  int SichtbareZeilen() const;
+  int64_t aktuell_ = 0;
+  bool still_ = false;
 };
 
 }  // namespace fenster

@@ -177,7 +177,11 @@ TEST_F(Rechenwegfenster, SchritteMitDerTastaturAuf1Durch999983) {
   Rechne(U("1"), U("999983"));
   TRechenweg& fenster = Oeffnen();
   EXPECT_EQ(fenster.Schritt(), 999982);
-  EXPECT_EQ(fenster.Restmodell->rowCount(), 999982);
+  EXPECT_EQ(fenster.Restmodell->Gesamt(), 999982);
+  // Die Tabelle hält nur die sichtbaren Zeilen; die letzte ist gewählt.
+  EXPECT_LT(fenster.Restmodell->rowCount(), 200);
+  EXPECT_EQ(fenster.Resttabelle->AktuelleStelle(), 999982);
+  EXPECT_EQ(fenster.Resttabelle->Leiste->maximum(), 999982 - fenster.Restmodell->rowCount());
 
   QTest::keyClick(&fenster, Qt::Key_Home);
   EXPECT_EQ(fenster.Schritt(), 0);
@@ -190,7 +194,8 @@ TEST_F(Rechenwegfenster, SchritteMitDerTastaturAuf1Durch999983) {
   EXPECT_EQ(fenster.Schritt(), 2);
   QTest::keyClick(&fenster, Qt::Key_Left);
   EXPECT_EQ(fenster.Schritt(), 1);
-  EXPECT_EQ(fenster.Resttabelle->currentIndex().row(), 0);
+  EXPECT_EQ(fenster.Resttabelle->AktuelleStelle(), 1);
+  EXPECT_EQ(fenster.Resttabelle->Ansicht->currentIndex().row(), 0);
 
   // Gehe zu Stelle: Strg+G, die Zahl, Eingabe.
   QTest::keyClick(&fenster, Qt::Key_G, Qt::ControlModifier);
@@ -198,7 +203,10 @@ TEST_F(Rechenwegfenster, SchritteMitDerTastaturAuf1Durch999983) {
   QTest::keyClicks(fenster.Stellenfeld, U("499991"));
   QTest::keyClick(fenster.Stellenfeld, Qt::Key_Return);
   EXPECT_EQ(fenster.Schritt(), 499991);
-  EXPECT_EQ(fenster.Resttabelle->currentIndex().row(), 499990);
+  EXPECT_EQ(fenster.Resttabelle->AktuelleStelle(), 499991);
+  const QModelIndex gewaehlt = fenster.Resttabelle->Ansicht->currentIndex();
+  EXPECT_EQ(fenster.Restmodell->data(gewaehlt.siblingAtColumn(0), Qt::DisplayRole).toString(),
+            U("499991"));
   const rechenweg::Raster mitte = fenster.Divisionsbild->Gezeigt();
   ASSERT_GE(mitte.Zeilen.size(), 3u);
   EXPECT_EQ(mitte.Zeilen[1].Art, rechenweg::Zeilenart::Falte);
@@ -225,9 +233,19 @@ TEST_F(Rechenwegfenster, SchritteMitDerTastaturAuf1Durch999983) {
   EXPECT_EQ(fenster.Schritt(), 999982);
   EXPECT_EQ(fenster.statusBar()->currentMessage(), U("Es gibt nur die Stellen 1 bis 999982."));
 
-  // Eine Zeile der Tabelle wählen führt die Division zu ihrem Schritt.
-  fenster.Resttabelle->setCurrentIndex(fenster.Restmodell->index(41, 0));
-  EXPECT_EQ(fenster.Schritt(), 42);
+  // Eine Zeile der Tabelle wählen führt die Division zu ihrem Schritt, Auf und Ab auch über den
+  // Rand des Ausschnitts.
+  fenster.Resttabelle->Leiste->setValue(0);
+  fenster.Resttabelle->Ansicht->setCurrentIndex(fenster.Restmodell->index(1, 0));
+  EXPECT_EQ(fenster.Schritt(), 2);
+  fenster.Resttabelle->Ansicht->setFocus();
+  QTest::keyClick(fenster.Resttabelle->Ansicht, Qt::Key_Up);
+  EXPECT_EQ(fenster.Schritt(), 1);
+  QTest::keyClick(fenster.Resttabelle->Ansicht, Qt::Key_Up);
+  EXPECT_EQ(fenster.Schritt(), 1);
+  for (int i = 0; i < 3; ++i) QTest::keyClick(fenster.Resttabelle->Ansicht, Qt::Key_PageDown);
+  EXPECT_EQ(fenster.Schritt(), 1 + 3 * fenster.Restmodell->rowCount());
+  EXPECT_GT(fenster.Restmodell->Anfang(), 0);
 }
 
 TEST_F(Rechenwegfenster, ResttabelleMitKoepfenUndMarkiertenZeilen) {
@@ -235,6 +253,7 @@ TEST_F(Rechenwegfenster, ResttabelleMitKoepfenUndMarkiertenZeilen) {
   TRechenweg& fenster = Oeffnen();
   const fenster::TRestmodell& modell = *fenster.Restmodell;
   ASSERT_EQ(modell.rowCount(), 3);
+  ASSERT_EQ(modell.Gesamt(), 3);
   QStringList koepfe;
   for (int s = 0; s < modell.columnCount(); ++s)
     koepfe << modell.headerData(s, Qt::Horizontal, Qt::DisplayRole).toString();
@@ -326,7 +345,8 @@ TEST_F(Rechenwegfenster, BildschirmleserLiestGesprochenUndDenSchritt) {
       fenster.Divisionsbild->accessibleDescription(),
       U("Schritt 2 von 6: 30 durch 7 gleich 4, 4 mal 7 gleich 28, 30 minus 28 gleich 2, die 0 "
         "herunterholen: 20"));
-  QAccessibleInterface* tabelle = QAccessible::queryAccessibleInterface(fenster.Resttabelle);
+  QAccessibleInterface* tabelle =
+      QAccessible::queryAccessibleInterface(fenster.Resttabelle->Ansicht);
   ASSERT_NE(tabelle, nullptr);
   ASSERT_NE(tabelle->tableInterface(), nullptr);
   EXPECT_EQ(tabelle->tableInterface()->rowCount(), 6);
