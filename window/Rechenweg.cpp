@@ -391,13 +391,15 @@ void TRechenweg::AlsPdfClick() {
 }
 
 bool TRechenweg::eventFilter(QObject* objekt, QEvent* ereignis) {
+  // Der Filter sieht jedes Ereignis des Programms; nur zwei Arten gehen ihn etwas an.
+  const bool schliessen = objekt == hauptfenster_ && ereignis->type() == QEvent::Close;
+  if (!schliessen && ereignis->type() != QEvent::Wheel) return false;
   bool gefiltert = false;
   plattform::AnDerGrenze(*ereignis, [&] {
-    if (objekt == hauptfenster_ && ereignis->type() == QEvent::Close) {
+    if (schliessen) {
       close();
       return;
     }
-    if (ereignis->type() != QEvent::Wheel) return;
     const auto* widget = qobject_cast<QWidget*>(objekt);
     if (widget == nullptr || widget->window() != this) return;
     const auto* rad = static_cast<QWheelEvent*>(ereignis);
