@@ -3,8 +3,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QImage>
-#include <QPainter>
 #include <memory>
 
 #include "Rechenweg.h"
@@ -14,32 +12,37 @@
 // Das Fenster Rechenweg mit 1 : 999983. Maßstab ist Referenz/999983 in RechnenBench.cpp.
 namespace {
 
-// Malt das ganze Fenster in ein Bild, wie es auf dem Schirm erschiene.
-void Malen(QWidget& fenster, QImage& bild) {
-  if (bild.size() != fenster.size())
-    bild = QImage(fenster.size(), QImage::Format_ARGB32_Premultiplied);
-  QPainter maler(&bild);
-  fenster.render(&maler);
-}
+// Zählt, wie oft ein Widget gemalt wurde: gemessen wird der Weg, den auch der Schirm nimmt
+// (Qt malt beim Abarbeiten der Ereignisse, was sich geändert hat, in den Zwischenspeicher des
+// Fensters), und die Zählung zeigt, dass er wirklich gemalt hat.
+class Malzaehler : public QObject {
+ public:
+  explicit Malzaehler(QWidget* widget) { widget->installEventFilter(this); }
+  int64_t bilder = 0;
 
-// Öffnen bis zum ersten Bild: Fenster anlegen, Bruch zeigen, einmal ganz malen.
+ protected:
+  bool eventFilter(QObject*, QEvent* ereignis) override {
+    if (ereignis->type() == QEvent::Paint) ++bilder;
+    return false;
+  }
+};
+
+// Öffnen bis zum ersten Bild: Fenster anlegen, Bruch zeigen, zeigen, bis die Division gemalt ist.
 void RechenwegOeffnen(benchmark::State& zustand) {
   const QString nenner = QString::number(zustand.range(0));
-  QImage bild;
   for (auto _ : zustand) {
     TRechenweg fenster(nullptr);
+    Malzaehler zaehler(fenster.Divisionsbild);
     fenster.Zeige(QStringLiteral("1"), nenner, false);
     fenster.show();
-    QApplication::sendPostedEvents();
-    Malen(fenster, bild);
-    benchmark::DoNotOptimize(bild.constBits());
+    for (int i = 0; i < 100 && zaehler.bilder == 0; ++i) QApplication::processEvents();
+    if (zaehler.bilder == 0) zustand.SkipWithError("nicht gemalt");
   }
 }
 BENCHMARK(RechenwegOeffnen)->Arg(999983)->Unit(benchmark::kMillisecond);
 
-// Zu einem Schritt gehen und malen, was sich dabei ändert: die Division, die Zeilen der Tabelle
-// und ihre Rollleiste (Köpfe, Knöpfe und Begründung malt der Schirm nicht neu): 0 der erste,
-// 1 die Mitte, 2 der letzte.
+// Zu einem Schritt gehen und malen, was sich dabei ändert (die Division, die Zeilen der Tabelle
+// und ihre Rollleiste): 0 der erste, 1 die Mitte, 2 der letzte.
 void RechenwegSchritt(benchmark::State& zustand) {
   TRechenweg fenster(nullptr);
   fenster.Zeige(QStringLiteral("1"), QStringLiteral("999983"), false);
@@ -48,23 +51,22 @@ void RechenwegSchritt(benchmark::State& zustand) {
   const int64_t ziel[] = {1, 499991, 999982};
   const int64_t hin = ziel[zustand.range(0)];
   const int64_t her = hin == 1 ? 2 : hin - 1;
-  QImage bild;
-  QImage tabelle;
-  QImage leiste;
+  fenster.GeheZuSchritt(her);
+  QApplication::processEvents();
+  Malzaehler division(fenster.Divisionsbild);
+  Malzaehler tabelle(fenster.Resttabelle->Ansicht->viewport());
   bool wechsel = false;
+  int64_t durchlaeufe = 0;
   for (auto _ : zustand) {
     // Abwechselnd, damit jeder Durchlauf wirklich einen Schritt geht.
     fenster.GeheZuSchritt((wechsel = !wechsel) ? hin : her);
     QApplication::sendPostedEvents();
-    Malen(*fenster.Divisionsbild, bild);
-    Malen(*fenster.Resttabelle->Ansicht->viewport(), tabelle);
-    Malen(*fenster.Resttabelle->Leiste, leiste);
-    benchmark::DoNotOptimize(tabelle.constBits());
-    benchmark::DoNotOptimize(leiste.constBits());
-    benchmark::DoNotOptimize(bild.constBits());
+    ++durchlaeufe;
   }
   if (fenster.Schritt() != hin && fenster.Schritt() != her)
     zustand.SkipWithError("falscher Schritt");
+  if (division.bilder < durchlaeufe || tabelle.bilder < durchlaeufe)
+    zustand.SkipWithError("nicht jeder Schritt gemalt");
 }
 BENCHMARK(RechenwegSchritt)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
@@ -91,14 +93,15 @@ void RechenwegZoom(benchmark::State& zustand) {
   fenster.Zeige(QStringLiteral("1"), QStringLiteral("999983"), false);
   fenster.show();
   QApplication::processEvents();
-  QImage bild;
+  Malzaehler division(fenster.Divisionsbild);
   bool groesser = false;
+  int64_t durchlaeufe = 0;
   for (auto _ : zustand) {
     ((groesser = !groesser) ? fenster.Groesser : fenster.Kleiner)->trigger();
     QApplication::sendPostedEvents();
-    Malen(fenster, bild);
-    benchmark::DoNotOptimize(bild.constBits());
+    ++durchlaeufe;
   }
+  if (division.bilder < durchlaeufe) zustand.SkipWithError("nicht jede Stufe gemalt");
 }
 BENCHMARK(RechenwegZoom)->Unit(benchmark::kMillisecond);
 
@@ -130,11 +133,9 @@ void RechenwegSpeicher(benchmark::State& zustand) {
     const int64_t jetztVorher = Speicherangabe("VmRSS:");
     zirkade.Rechenweg->trigger();
     TRechenweg* fenster = zirkade.Rechenwegfenster();
-    QImage bild;
     for (const int64_t schritt : {int64_t{0}, int64_t{499991}, int64_t{999982}}) {
       fenster->GeheZuSchritt(schritt);
       QApplication::processEvents();
-      Malen(*fenster, bild);
     }
     const int64_t spitzeNachher = Speicherangabe("VmHWM:");
     zustand.counters["Spitze_dazu_MB"] = static_cast<double>(spitzeNachher - spitzeVorher) / 1024;

@@ -59,6 +59,9 @@ TRechenweg::TRechenweg(QWidget* hauptfenster)
 }
 
 TRechenweg::~TRechenweg() {
+  // Die Kinder leben länger als division_ und sehen beim Abbau noch Ereignisse.
+  Resttabelle->SetzeDivision(nullptr);
+  Divisionsbild->SetzeDivision(nullptr);
   qApp->removeEventFilter(this);
   if (hauptfenster_ != nullptr) hauptfenster_->removeEventFilter(this);
 }
@@ -144,7 +147,6 @@ void TRechenweg::Aufbauen() {
   auto* untereinander = new QVBoxLayout(Inhalt);
   Notation = new fenster::TNotationsbild(Inhalt);
   Art = new QLabel(Inhalt);
-  Art->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
   Schranke = new QLabel(rechenweg::SchrankeHinweis(), Inhalt);
   Schranke->setWordWrap(true);
   AufAbruf = new QPushButton(QStringLiteral("&Schritte und Begründung zeigen"), Inhalt);
@@ -160,7 +162,6 @@ void TRechenweg::Aufbauen() {
   Warum = new QLabel(QStringLiteral("Warum?"), Inhalt);
   Begruendung = new QLabel(Inhalt);
   Begruendung->setWordWrap(true);
-  Begruendung->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
   Begruendung->setAccessibleName(QStringLiteral("Begründung"));
   Begruendung->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   rechts->addWidget(Warum);
@@ -224,7 +225,7 @@ void TRechenweg::ZoomStufe(int stufe) {
   QFont schrift = font();
   schrift.setPixelSize(static_cast<int>(std::lround(grundpixel_ * Zoom() / 100.0)));
   centralWidget()->setFont(schrift);
-  Knopfleiste->setFont(schrift);
+  // Menü und Knöpfe bleiben, wie sie sind (wie beim Zoom einer Seite im Browser).
   QFont fett = schrift;
   fett.setBold(true);
   Warum->setFont(fett);
@@ -238,6 +239,9 @@ void TRechenweg::ZoomStufe(int stufe) {
 void TRechenweg::Zeige(const QString& zaehler, const QString& nenner,
                        std::optional<bool> schrankeErreicht) {
   const auto gedeutet = rechenweg::FeldtexteDeuten(zaehler, nenner);
+  // Erst lösen die Bilder und die Tabelle den alten Bruch, dann geht er.
+  Resttabelle->SetzeDivision(nullptr);
+  Divisionsbild->SetzeDivision(nullptr);
   if (const QString* satz = std::get_if<QString>(&gedeutet)) {
     division_.reset();
     NurHinweis(*satz);

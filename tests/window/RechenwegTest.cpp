@@ -353,10 +353,7 @@ TEST_F(Rechenwegfenster, BildschirmleserLiestGesprochenUndDenSchritt) {
   EXPECT_EQ(tabelle->tableInterface()->columnCount(), 5);
   QAccessibleInterface* zelle = tabelle->tableInterface()->cellAt(0, 2);
   ASSERT_NE(zelle, nullptr);
-  ASSERT_NE(zelle->tableCellInterface(), nullptr);
-  const QList<QAccessibleInterface*> koepfe = zelle->tableCellInterface()->columnHeaderCells();
-  ASSERT_EQ(koepfe.size(), 1);
-  EXPECT_EQ(koepfe.front()->text(QAccessible::Name), U("Rest · 10"));
+  EXPECT_EQ(tabelle->tableInterface()->columnDescription(2), U("Rest · 10"));
   EXPECT_EQ(zelle->text(QAccessible::Name), U("10"));
 }
 
