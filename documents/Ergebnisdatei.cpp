@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Ergebnisdatei.h"
 
+#include <QStringList>
 #include <optional>
 
 #include "Ausgangstexte.h"
@@ -11,11 +12,60 @@
 
 namespace dokumente {
 
+namespace {
+
+// Der zweite Satz der Meldung: woran das Schreiben scheiterte.
+QString SatzZurUrsache(plattform::Schreibursache ursache) {
+  switch (ursache) {
+    case plattform::Schreibursache::DatentraegerVoll:
+      return QStringLiteral("Der Datenträger ist voll");
+    case plattform::Schreibursache::Geraetefehler:
+      return QStringLiteral("Der Datenträger meldet einen Schreibfehler");
+    case plattform::Schreibursache::Groessengrenze:
+      return QStringLiteral("Die Datei würde größer, als die Größengrenze für Dateien erlaubt");
+    case plattform::Schreibursache::AlteDateiZuGross:
+      return QStringLiteral(
+                 "Die vorhandene Datei ist zu groß (über %1 MiB), um sie beim "
+                 "Überschreiben zu sichern")
+          .arg(plattform::kGroessteSicherung >> 20);
+    case plattform::Schreibursache::Unbekannt:
+      break;
+  }
+  return {};
+}
+
+QString SchreibfehlerText(const QString& name, const plattform::Ersetzungsergebnis& ergebnis) {
+  QStringList saetze{plattform::fehlertext::StreamSpeichernMisslungen()};
+  if (const QString ursache = SatzZurUrsache(ergebnis.ursache); !ursache.isEmpty())
+    saetze << ursache;
+  if (ergebnis.vielleichtBeschaedigt) {
+    saetze << QStringLiteral(
+                  "Die Datei %1 ist vielleicht beschädigt, denn ihr alter Inhalt ließ sich "
+                  "nicht zurückschreiben")
+                  .arg(name);
+    saetze
+        << (ergebnis.kopie.isEmpty()
+                ? QStringLiteral("Eine Kopie des alten Inhalts ließ sich nicht anlegen")
+                : QStringLiteral("Eine Kopie des alten Inhalts liegt in %1").arg(ergebnis.kopie));
+    saetze << QStringLiteral(
+        "Das Ergebnis steht noch im Fenster und lässt sich an anderer Stelle speichern");
+  }
+  // Den Punkt nach dem letzten Satz setzt die Fehlermeldung.
+  return saetze.join(QStringLiteral(". "));
+}
+
+}  // namespace
+
 void DateiSicherSchreiben(const QString& name, const QByteArray& daten) {
-  switch (plattform::DateiErsetzen(name, daten)) {
+  const plattform::Ersetzungsergebnis ergebnis = plattform::DateiErsetzen(name, daten);
+  switch (ergebnis.ergebnis) {
     case plattform::Dateiergebnis::Gelungen:
       return;
     case plattform::Dateiergebnis::NichtErstellbar:
+      if (!ergebnis.verweisziel.isEmpty())
+        throw plattform::Laufzeitfehler(
+            plattform::fehlertext::DateiNichtErstellbar(ergebnis.verweisziel) +
+            QStringLiteral(". Der Verweis %1 zeigt auf sie").arg(name));
       throw plattform::Laufzeitfehler(plattform::fehlertext::DateiNichtErstellbar(name));
     case plattform::Dateiergebnis::NichtOeffenbar:
     case plattform::Dateiergebnis::ZuGross:
@@ -23,7 +73,7 @@ void DateiSicherSchreiben(const QString& name, const QByteArray& daten) {
     case plattform::Dateiergebnis::Schreibfehler:
       break;
   }
-  throw plattform::Laufzeitfehler(plattform::fehlertext::StreamSpeichernMisslungen());
+  throw plattform::Laufzeitfehler(SchreibfehlerText(name, ergebnis));
 }
 
 void ErgebnisdateiSchreiben(const QString& name, const std::vector<plattform::Absatz>& absaetze,

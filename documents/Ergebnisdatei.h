@@ -17,8 +17,10 @@ namespace dokumente {
 
 // Ersetzt die Datei ganz (plattform::DateiErsetzen): misslingt das Schreiben, bleibt eine
 // vorhandene Datei unversehrt. Laufzeitfehler "Datei %s kann nicht erstellt werden" (Name zu
-// lang, Ordner fehlt, Ziel keine reguläre Datei oder nicht beschreibbar) oder "Speichern des
-// Streams ist mißlungen".
+// lang, Ordner fehlt, Ziel keine reguläre Datei oder nicht beschreibbar; bei einem Verweis ins
+// Leere mit seinem Ziel) oder "Speichern des Streams ist mißlungen", dahinter die Ursache, soweit
+// bekannt. Kam selbst der alte Inhalt nicht zurück, sagt die Meldung das, wo seine Kopie liegt
+// und dass das Ergebnis noch im Fenster steht.
 void DateiSicherSchreiben(const QString& name, const QByteArray& daten);
 
 // Schreibt die Absätze als RTF; was größer würde, als Öffnen liest, wird gar nicht geschrieben

@@ -73,10 +73,11 @@ TEST(RtfSchreiben, SchreibtKopfSchriftFarbenUndJedenAbsatzMitPar) {
 
 TEST(RtfSchreiben, MaskiertSonderzeichenUndSchreibtAndereZeichenAlsUnicode) {
   const QString text = QStringLiteral("a\\b{c}d\te€f") + QChar(0x03A9) + QChar(0x8000) +
-                       QStringLiteral("\U0001F600") + QChar(0x01) + u'9';
+                       QStringLiteral("\U0001F600") + QChar(0x01) + QChar(0x7F) + u'9';
   const QByteArray rtf = RtfSchreiben({Absatz(text, clBlack)}, {QStringLiteral("A;B"), 8, false});
   EXPECT_TRUE(rtf.contains("{\\f0\\fnil\\fcharset0 A\\'3bB;}")) << rtf.toStdString();
-  EXPECT_TRUE(rtf.contains("a\\\\b\\{c\\}d\\tab e\\'80f\\u937?\\u-32768?\\u-10179?\\u-8704?\\u1?9"))
+  EXPECT_TRUE(
+      rtf.contains("a\\\\b\\{c\\}d\\tab e\\'80f\\u937?\\u-32768?\\u-10179?\\u-8704?\\u1?\\u127?9"))
       << rtf.toStdString();
   EXPECT_EQ(RtfLesen(rtf, kGrund), std::vector<Absatz>{Absatz(text, clBlack)});
 }

@@ -25,6 +25,8 @@
 #include "Farben.h"
 #include "Fenstertest.h"
 #include "RichText.h"
+#include "Schreibstoerung.h"
+#include "Umgebung.h"
 #include "Zirkaden.h"
 
 using plattform::Absatz;
@@ -437,7 +439,9 @@ TEST_F(Ergebnisdatei, MisslungenesSchreibenLaesstVorhandeneDateiUnversehrt) {
     const Dateigroessengrenze grenze(100);
     Speichere(ziel);
   }
-  ErwarteFehler(QStringLiteral("Speichern des Streams ist mißlungen."));
+  ErwarteFehler(
+      QStringLiteral("Speichern des Streams ist mißlungen. Die Datei würde größer, als "
+                     "die Größengrenze für Dateien erlaubt."));
   EXPECT_EQ(Stand(), gerechnet);
   EXPECT_EQ(Lies(ziel), QByteArray("alter Inhalt"));
   EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden),
@@ -447,6 +451,80 @@ TEST_F(Ergebnisdatei, MisslungenesSchreibenLaesstVorhandeneDateiUnversehrt) {
   Speichere(ziel);
   EXPECT_TRUE(oberflaeche.meldungen.empty());
   EXPECT_TRUE(dokumente::IstRtf(Lies(ziel)));
+}
+
+// An Ort und Stelle (die Datei hat einen zweiten Namen), wie es auffiel: 3 : 999983 über ein
+// gespeichertes 1 : 999983, die Platte ist nach 262144 Bytes voll; und 1 : 7 über dasselbe, fsync
+// meldet einen Fehler des Datenträgers. Kommt der alte Inhalt zurück, nennt die Meldung nur die
+// Ursache; misslingt auch das, sagt sie, dass die Datei beschädigt sein kann, wo die Kopie des
+// alten Inhalts liegt und dass das Ergebnis noch im Fenster steht, und es lässt sich anderswo
+// speichern.
+TEST_F(Ergebnisdatei, MisslungenesUeberschreibenSagtWasMitDerDateiIst) {
+  ASSERT_TRUE(QDir(ordner.path()).mkdir(QStringLiteral("cache")));
+  const Umgebung cache("XDG_CACHE_HOME", QFile::encodeName(Pfad(QStringLiteral("cache"))));
+  const QString ziel = Pfad(QStringLiteral("ergebnis.Zrk"));
+  Rechne(QStringLiteral("1"), QStringLiteral("999983"));
+  Speichere(ziel);
+  ASSERT_TRUE(oberflaeche.meldungen.empty());
+  ASSERT_EQ(::link(QFile::encodeName(ziel).constData(),
+                   QFile::encodeName(Pfad(QStringLiteral("zweiter-name.Zrk"))).constData()),
+            0);
+  const QByteArray alt = Lies(ziel);
+  ASSERT_GT(alt.size(), 1'000'000);
+
+  using Ausfall = Schreibstoerung::Ausfall;
+  struct Fall {
+    const char* zaehler;
+    const char* nenner;
+    Ausfall schreiben, sichern;
+    QString meldung;
+  };
+  const QString kopie = Pfad(QStringLiteral("cache/zirkaden/ergebnis-alt.Zrk"));
+  const Fall faelle[] = {
+      {"3", "999983", Ausfall{262'144, 1, ENOSPC}, Ausfall{},
+       QStringLiteral("Speichern des Streams ist mißlungen. Der Datenträger ist voll.")},
+      {"1", "7", Ausfall{}, Ausfall{0, 1, EIO},
+       QStringLiteral(
+           "Speichern des Streams ist mißlungen. Der Datenträger meldet einen Schreibfehler.")},
+      {"3", "999983", Ausfall{262'144, Schreibstoerung::kImmer, ENOSPC}, Ausfall{},
+       QStringLiteral("Speichern des Streams ist mißlungen. Der Datenträger ist voll. Die Datei "
+                      "%1 ist vielleicht beschädigt, denn ihr alter Inhalt ließ sich nicht "
+                      "zurückschreiben. Eine Kopie des alten Inhalts liegt in %2. Das Ergebnis "
+                      "steht noch im Fenster und lässt sich an anderer Stelle speichern.")
+           .arg(ziel, kopie)},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.meldung.toStdString());
+    Rechne(QString::fromLatin1(fall.zaehler), QString::fromLatin1(fall.nenner));
+    const Fensterstand gerechnet = Stand();
+    {
+      Schreibstoerung stoerung;
+      stoerung.schreiben = fall.schreiben;
+      stoerung.sichern = fall.sichern;
+      const plattform::SchreibzugriffeErsetzt ersetzt(stoerung);
+      Speichere(ziel);
+    }
+    ErwarteFehler(fall.meldung);
+    EXPECT_EQ(Stand(), gerechnet);
+  }
+  EXPECT_TRUE(Lies(kopie) == alt);
+  const QString anderswo = Pfad(QStringLiteral("anderswo.Zrk"));
+  Speichere(anderswo);
+  EXPECT_TRUE(oberflaeche.meldungen.empty());
+  EXPECT_TRUE(Lies(anderswo).contains("3:999983="));
+}
+
+// Ein Verweis ins Leere, dessen Ziel in einem fehlenden Ordner läge: die Meldung nennt die
+// Datei und den Verweis, und der Verweis bleibt.
+TEST_F(Ergebnisdatei, VerweisInEinenFehlendenOrdner) {
+  Rechne(QStringLiteral("1"), QStringLiteral("7"));
+  const QString verweis = Pfad(QStringLiteral("verweis.Zrk"));
+  const QString ziel = Pfad(QStringLiteral("fehlt/ergebnis.Zrk"));
+  ASSERT_TRUE(QFile::link(ziel, verweis));
+  Speichere(verweis);
+  ErwarteFehler(QStringLiteral("Datei %1 kann nicht erstellt werden. Der Verweis %2 zeigt auf sie.")
+                    .arg(ziel, verweis));
+  EXPECT_EQ(QFile::symLinkTarget(verweis), ziel);
 }
 
 // Öffnen und Speichern, und die gespeicherte Datei noch einmal: die zweite und dritte Datei
@@ -640,7 +718,7 @@ int Speicherergebnis(const QString& name, const QByteArray& daten) {
     return 0;
   } catch (const plattform::Laufzeitfehler& fehler) {
     if (fehler.Text() == plattform::fehlertext::DateiNichtErstellbar(name)) return 1;
-    if (fehler.Text() == plattform::fehlertext::StreamSpeichernMisslungen()) return 2;
+    if (fehler.Text().startsWith(plattform::fehlertext::StreamSpeichernMisslungen())) return 2;
   } catch (...) {
   }
   return 3;

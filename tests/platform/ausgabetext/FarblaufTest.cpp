@@ -25,3 +25,24 @@ TEST(Farblauf, SucheVonNahemLaufGleichDerHalbierung) {
   const Absatz blau(QStringLiteral("0123"), clBlue);
   EXPECT_EQ(blau.farben[blau.LaufBei(2, 0)].farbe, clBlue);
 }
+
+// Färben lässt die Farbe hinter dem Bereich, wie sie war, bis zum letzten Zeichen, und
+// legt gleichfarbige Nachbarn zusammen.
+TEST(Farblauf, FaerbenBehaeltDieFarbeDahinter) {
+  struct Fall {
+    qsizetype von, bis;
+    std::vector<Farblauf> erwartet;
+  };
+  const std::vector<Fall> faelle{
+      {0, 3, {{0, clBlue}, {3, clBlack}}},  // alles bis auf das letzte Zeichen
+      {1, 4, {{0, clBlack}, {1, clBlue}}},  // bis zum Ende
+      {1, 2, {{0, clBlack}, {1, clBlue}, {2, clBlack}}},
+      {0, 4, {{0, clBlue}}},
+      {2, 2, {{0, clBlack}}},  // leer: nichts
+  };
+  for (const Fall& fall : faelle) {
+    Absatz absatz(QStringLiteral("0123"), clBlack);
+    absatz.Faerben(fall.von, fall.bis, clBlue);
+    EXPECT_EQ(absatz.farben, fall.erwartet) << fall.von << ".." << fall.bis;
+  }
+}
