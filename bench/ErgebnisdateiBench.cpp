@@ -5,11 +5,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
 
 #include "Ausnahmegrenze.h"
 #include "Laufzeitfehler.h"
 #include "RichText.h"
+#include "Speicherstand.h"
 #include "Testoberflaeche.h"
 #include "Zirkaden.h"
 
@@ -116,6 +118,19 @@ QByteArray MillionZeilen() {
   return daten + "Zirkadenl\xC3\xA4nge = 6\r\nZirkade von der 1-ten bis zur 6-ten Stelle";
 }
 
+// Dasselbe als RTF: jede Zeile ein \par.
+QByteArray MillionZeilenRtf() {
+  constexpr qsizetype kZeilen = static_cast<qsizetype>(dokumente::kMeisteAbsaetze);
+  const QByteArray schluss =
+      "Zirkadenl\\'e4nge = 6\\par Zirkade von der 1-ten bis zur 6-ten Stelle}";
+  const qsizetype laenge = (kGrenze - schluss.size()) / kZeilen - 6;
+  const QByteArray zeile = Ziffern(laenge) + "\\par ";
+  QByteArray daten = "{\\rtf1 1:7=0," + Ziffern(laenge - 6) + "\\par ";
+  daten.reserve(kGrenze);
+  for (qsizetype i = 1; i < kZeilen - 2; ++i) daten += zeile;
+  return daten + schluss;
+}
+
 // Reiner Text in UTF-8: eine Ergebniszeile aus Emoji (vier Bytes, im Feld ein Ersatzpaar, im RTF
 // zweimal \uN), der teuerste Weg des Schreibers.
 QByteArray Emoji() {
@@ -220,6 +235,48 @@ void Gross(benchmark::State& zustand, const std::function<QByteArray()>& inhalt,
         benchmark::Counter(ablehnungen, benchmark::Counter::kAvgIterations);
 }
 
+// Öffnen einer Datei mit einer Million Zeilen, während schon eine offen ist: das alte Ergebnis
+// bleibt, bis das neue ganz gelesen ist (ein misslungenes Öffnen ändert nichts). Gezählt wird
+// der Höchststand des ganzen Prozesses beim ersten und bei jedem weiteren Öffnen, in MB; er gilt
+// nur, wenn dieser Fall allein läuft (--benchmark_filter=^Laden_zweimal/), sonst behält die
+// Speicherverwaltung Reste der anderen Fälle.
+void LadenZweimal(benchmark::State& zustand, const std::function<QByteArray()>& inhalt) {
+  QTemporaryDir ordner;
+  const QString datei = ordner.filePath(QStringLiteral("gross.Zrk"));
+  {
+    QFile ziel(datei);
+    const QByteArray daten = inhalt();
+    if (!ziel.open(QIODevice::WriteOnly) || ziel.write(daten) != daten.size()) {
+      zustand.SkipWithError("Datei nicht geschrieben");
+      return;
+    }
+  }
+  Fenster fenster(7);
+  const auto oeffnen = [&] {
+    fenster.oberflaeche.dateiantworten.push_back(datei);
+    fenster.zirkade.LadenClick(fenster.zirkade.Laden);
+    fenster.zirkade.Ausgabe->viewport()->repaint();
+    QCoreApplication::processEvents();
+  };
+  speicherstand::HoechststandZuruecksetzen();
+  zustand.counters["Untaetig_MB"] = speicherstand::Megabyte("VmRSS");
+  oeffnen();
+  zustand.counters["Spitze_MB_erstes"] = speicherstand::Megabyte("VmHWM");
+  zustand.counters["Offen_MB"] = speicherstand::Megabyte("VmRSS");
+  double zweites = 0;
+  for (auto _ : zustand) {
+    zustand.PauseTiming();
+    speicherstand::HoechststandZuruecksetzen();
+    zustand.ResumeTiming();
+    oeffnen();
+    zustand.PauseTiming();
+    zweites = std::max(zweites, speicherstand::Megabyte("VmHWM"));
+    zustand.ResumeTiming();
+  }
+  zustand.counters["Spitze_MB_zweites"] = zweites;
+  if (!fenster.oberflaeche.meldungen.empty()) zustand.SkipWithError("Öffnen meldet etwas");
+}
+
 // `zuGross`: das RTF des geöffneten Inhalts samt Beschriftung wäre größer als kGroessteDatei.
 void Registrieren(const char* form, QByteArray (*inhalt)(), bool zuGross) {
   const std::string name = form;
@@ -237,6 +294,13 @@ const bool kRegistriert = [] {
   Registrieren("64MiB_Farbwechsel", Farbwechsel, true);
   Registrieren("64MiB_Beschriftung", GrosseBeschriftung, true);
   Registrieren("64MiB_Emoji", Emoji, true);
+  // Feste Wiederholungen: so läuft der Fall genau einmal, und das erste Öffnen ist das erste.
+  benchmark::RegisterBenchmark("Laden_zweimal/Mio_Zeilen", LadenZweimal, MillionZeilen)
+      ->Iterations(3)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("Laden_zweimal/Mio_Zeilen_rtf", LadenZweimal, MillionZeilenRtf)
+      ->Iterations(3)
+      ->Unit(benchmark::kMillisecond);
   return true;
 }();
 

@@ -2,13 +2,13 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QFile>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "Arithmetik.h"
 #include "Langdivision.h"
+#include "Speicherstand.h"
 #include "Zirkaden.h"
 
 // Die Langdivision für 1:999983 (999982 Ziffern Zirkade): ungeprüft als Untergrenze, geprüft
@@ -103,23 +103,6 @@ void Langdivision(benchmark::State& zustand) {
 }
 BENCHMARK(Langdivision)->Arg(999983)->Unit(benchmark::kMillisecond);
 
-// Ein Wert in kB aus /proc/self/status, z. B. "VmHWM".
-double StatusKilobyte(const char* schluessel) {
-  QFile status(QStringLiteral("/proc/self/status"));
-  if (!status.open(QIODevice::ReadOnly)) return 0;
-  const QByteArray praefix = QByteArray(schluessel) + ':';
-  for (const QByteArray& zeile : status.readAll().split('\n'))
-    if (zeile.startsWith(praefix))
-      return zeile.mid(praefix.size()).trimmed().split(' ')[0].toDouble();
-  return 0;
-}
-
-// Setzt den Höchststand des belegten Speichers auf den jetzigen zurück (Linux).
-void HoechststandZuruecksetzen() {
-  QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
-  if (clearRefs.open(QIODevice::WriteOnly)) clearRefs.write("5");
-}
-
 // Der ganze Befehl mit Zähler 1 bis zum ersten Zeichnen. Den Speicherzuwachs über dem
 // untätigen Fenster misst nur der erste Lauf im Prozess, und er gilt nur, wenn dieser Fall
 // allein läuft (--benchmark_filter=^Rechne/): sonst behält die Speicherverwaltung Reste der
@@ -134,14 +117,14 @@ void Rechne(benchmark::State& zustand) {
   QCoreApplication::processEvents();
 
   const bool messen = spitzeUeberUntaetig < 0;
-  HoechststandZuruecksetzen();
-  const double untaetig = StatusKilobyte("VmRSS");
+  speicherstand::HoechststandZuruecksetzen();
+  const double untaetig = speicherstand::StatusKilobyte("VmRSS");
   for (auto _ : zustand) {
     zirkade.RechneClick(zirkade.Rechne);
     zirkade.Ausgabe->viewport()->repaint();
     zustand.PauseTiming();
     if (messen && spitzeUeberUntaetig < 0)
-      spitzeUeberUntaetig = (StatusKilobyte("VmHWM") - untaetig) / 1024.0;
+      spitzeUeberUntaetig = (speicherstand::StatusKilobyte("VmHWM") - untaetig) / 1024.0;
     QCoreApplication::processEvents();
     zustand.ResumeTiming();
   }

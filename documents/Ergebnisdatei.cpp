@@ -9,6 +9,7 @@
 #include "Farben.h"
 #include "Laufzeitfehler.h"
 #include "RichText.h"
+#include "Umbruch.h"
 
 namespace dokumente {
 
@@ -103,7 +104,7 @@ QByteArray GanzeDateiLesen(const QString& name) {
 
 std::vector<plattform::Absatz> ErgebnisdateiLesen(const QString& name,
                                                   plattform::Farbe grundfarbe) {
-  return DokumentLesen(GanzeDateiLesen(name), grundfarbe);
+  return DokumentVerbrauchen(GanzeDateiLesen(name), grundfarbe);
 }
 
 QString BeschriftungAbtrennen(std::vector<plattform::Absatz>& absaetze) {
@@ -127,6 +128,22 @@ Zahlentexte ZahlenDerErgebniszeile(const QString& zeile) {
   const qsizetype doppelpunkt = kopf.indexOf(u':');
   if (doppelpunkt < 0) return {QString(), kopf};
   return {kopf.left(doppelpunkt), kopf.mid(doppelpunkt + 1)};
+}
+
+QString Kopfzeile(const plattform::Ausgabefeld& ausgabe) {
+  QString zeile = ausgabe.Zeile(0);
+  const auto& absaetze = ausgabe.Inhalt().Absaetze();
+  if (absaetze.empty()) return zeile;
+  // Eine Zeile, die erst die Zeichengrenze beendet hat (Zeichen ohne Breite), geht in der
+  // nächsten weiter, bis das "=" des Kopfs kommt oder der Absatz endet.
+  QString stueck = zeile;
+  for (int32_t i = 1; stueck.size() >= plattform::kZeichenJeZeile && !stueck.contains(u'=') &&
+                      zeile.size() < absaetze.front().text.size();
+       ++i) {
+    stueck = ausgabe.Zeile(i);
+    zeile += stueck;
+  }
+  return zeile;
 }
 
 std::vector<plattform::Absatz> AbsaetzeDerBeschriftung(const QString& caption) {
@@ -179,7 +196,7 @@ GeoeffnetesErgebnis ErgebnisOeffnen(const QString& name, plattform::Ausgabefeld&
   GeoeffnetesErgebnis ergebnis;
   ergebnis.caption = BeschriftungAbtrennen(absaetze);
   ausgabe.ErsetzeInhalt(std::move(absaetze));
-  ergebnis.zahlen = ZahlenDerErgebniszeile(ausgabe.Zeile(0));
+  ergebnis.zahlen = ZahlenDerErgebniszeile(Kopfzeile(ausgabe));
   return ergebnis;
 }
 

@@ -50,6 +50,11 @@ struct Zahlentexte {
 };
 Zahlentexte ZahlenDerErgebniszeile(const QString& zeile);
 
+// Die erste Zeile des Ausgabefelds, aus der Öffnen die Zahlen nimmt: die erste Anzeigezeile, wie
+// die Breite sie umbricht. Hat die Zeichengrenze sie beendet (Umbruch.h), gehören die folgenden
+// dazu, bis der Kopf mit seinem "=" ganz ist.
+QString Kopfzeile(const plattform::Ausgabefeld& ausgabe);
+
 // Die Schritte der Befehle, auf dem Ausgabefeld ohne sein Widget.
 
 // Die Absätze der Beschriftung, wie ein gespeichertes Ergebnis sie hinter die des Ausgabefelds

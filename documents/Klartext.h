@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <vector>
 
@@ -15,5 +16,7 @@ namespace dokumente {
 // Jede Zeile ist ein Absatz in `grundfarbe`. Wirft den Ladefehler über den Grenzen aus
 // Ladegrenzen.h.
 std::vector<plattform::Absatz> KlartextLesen(QByteArrayView daten, plattform::Farbe grundfarbe);
+// Ebenso, und gibt den Speicher der Bytes zurück, während sie gelesen werden.
+std::vector<plattform::Absatz> KlartextVerbrauchen(QByteArray&& daten, plattform::Farbe grundfarbe);
 
 }  // namespace dokumente

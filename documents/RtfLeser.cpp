@@ -398,6 +398,19 @@ class RtfLeser {
   void AbsatzBeenden() {
     if (absaetze_.size() >= kMeisteAbsaetze) WirfLadefehler();
     if (laufend_.text.isEmpty()) laufend_.farben.front().farbe = AktuelleFarbe();
+    // Angehängt wuchs der Text mit Reserve, bei einer Million kurzer Absätze zusammen über
+    // 100 MB, die neben dem alten Inhalt lägen, bis Öffnen fertig ist. Ein kurzer Absatz bekommt
+    // deshalb eine Abschrift in genau seiner Größe, und der Puffer dient dem nächsten.
+    constexpr qsizetype kKurz = 4096;
+    if (laufend_.text.size() <= kKurz) {
+      Absatz fertig;
+      fertig.text = QString(laufend_.text.constData(), laufend_.text.size());
+      fertig.farben = std::move(laufend_.farben);
+      absaetze_.push_back(std::move(fertig));
+      laufend_.text.truncate(0);
+      laufend_.farben = {plattform::Farblauf{}};
+      return;
+    }
     absaetze_.push_back(std::move(laufend_));
     laufend_ = Absatz{};
   }

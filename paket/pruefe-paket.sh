@@ -36,6 +36,9 @@ for noetig in fonts-liberation fonts-comic-neue qt6-translations-l10n libcups2 l
   libqt6gui6; do
   grep -qE "(^|, )$noetig( |,|$)" <<<"$abhaengig" || melde "Depends ohne $noetig: $abhaengig"
 done
+# Unter Wayland nativ, wo Qts Wayland-Modul da ist; ohne es über XWayland.
+[[ $(dpkg-deb -f "$paket" Recommends) == qt6-wayland ]] ||
+  melde "Recommends ist nicht qt6-wayland: $(dpkg-deb -f "$paket" Recommends)"
 [[ $(dpkg-deb -f "$paket" Section) == education ]] || melde "Section ist nicht education"
 inhalt=$(dpkg-deb -c "$paket" | awk '{print $6}')
 for datei in ./usr/bin/zirkaden ./usr/share/applications/zirkaden.desktop \

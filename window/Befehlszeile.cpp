@@ -12,6 +12,7 @@
 #include "AusgabeInhalt.h"
 #include "Ausgangstexte.h"
 #include "Ausnahmegrenze.h"
+#include "Dateinamen.h"
 #include "Division.h"
 #include "Ergebnisdatei.h"
 #include "Rechenwegtext.h"
@@ -26,7 +27,7 @@ const QString kEndeDerOptionen = QStringLiteral("--");
 Aufruf Fehler(const QString& meldung) {
   Aufruf aufruf;
   aufruf.art = Aufrufart::Fehler;
-  aufruf.text = QStringLiteral("zirkaden: ") + meldung + u'\n' +
+  aufruf.text = QStringLiteral("zirkaden: ") + plattform::GezeigterName(meldung) + u'\n' +
                 QStringLiteral("„zirkaden --help“ zeigt, wie man das Programm aufruft.\n");
   return aufruf;
 }
@@ -186,7 +187,9 @@ QString Versionstext() { return QStringLiteral("Zirkaden " ZIRKADEN_VERSION "\n"
 QStringList Argumente(int argc, const char* const* argv) {
   QStringList argumente;
   argumente.reserve(argc);
-  for (int i = 0; i < argc; ++i) argumente.push_back(QString::fromLocal8Bit(argv[i]));
+  // Bytes, die kein UTF-8 sind, bleiben erhalten (Dateinamen.h): eine Datei mit einem Namen in
+  // Latin-1 öffnet so genau die Datei dieser Bytes.
+  for (int i = 0; i < argc; ++i) argumente.push_back(plattform::NameAusBytes(argv[i]));
   return argumente;
 }
 
@@ -225,8 +228,9 @@ Aufruf AufrufDeuten(const QStringList& argumente) {
       return Fehler(QStringLiteral("--rechne braucht genau zwei Argumente, ZÄHLER und NENNER"));
     Aufruf aufruf;
     aufruf.art = Aufrufart::Rechnen;
-    aufruf.zaehler = positionale[0];
-    aufruf.nenner = positionale[1];
+    // Feldtexte sind Text: ein fremdes Byte ist hier ein Ersatzzeichen wie in jedem Text.
+    aufruf.zaehler = plattform::GezeigterName(positionale[0]);
+    aufruf.nenner = plattform::GezeigterName(positionale[1]);
     return aufruf;
   }
   if (positionale.size() > 1)

@@ -39,7 +39,7 @@ inline constexpr int kFalscherAufruf = 2;
 // Deutet die Argumente; das erste ist der Programmname.
 Aufruf AufrufDeuten(const QStringList& argumente);
 
-// Die Argumente aus main(), in der Kodierung des Systems gelesen.
+// Die Argumente aus main(), als UTF-8 gelesen; fremde Bytes wie in Dateinamen.h.
 QStringList Argumente(int argc, const char* const* argv);
 
 // Was --rechne ausgibt und womit das Programm dann endet.

@@ -1,19 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Zirkaden.h"
 
-#include <QFileInfo>
+#include <QDir>
 #include <QLayout>
 #include <QPalette>
+#include <QShowEvent>
+#include <QWindow>
+#include <cmath>
+#include <initializer_list>
 
+#include "Ansicht.h"
 #include "Ausdruck.h"
 #include "Ausgangstexte.h"
 #include "Ausnahmegrenze.h"
+#include "Bildschirmflaeche.h"
 #include "Dialogeinstellungen.h"
 #include "Ergebnisdatei.h"
 #include "Farben.h"
 #include "Programmstart.h"
 #include "Rechenweg.h"
 #include "Rechne.h"
+#include "RichText.h"
 #include "Zeichenfilter.h"
 #include "Zugriffstasten.h"
 
@@ -57,14 +64,14 @@ TZirkade::TZirkade(QWidget* eltern) : QMainWindow(eltern) {
 
   // Die Fläche unter dem Menü: schwarz, mit der Grundschrift des Fensters. Die Menüleiste
   // behält die Schrift und Farben des Systems.
-  auto* flaeche = new QWidget(this);
+  auto* flaeche = flaeche_ = new QWidget(this);
   flaeche->setObjectName(QStringLiteral("Flaeche"));
   flaeche->setFixedSize(688, 265);
   flaeche->setAutoFillBackground(true);
   Faerben(flaeche, QPalette::Window, plattform::clBlack);
-  QFont grundschrift(QStringLiteral("MS Sans Serif"));
-  grundschrift.setPixelSize(11);
-  flaeche->setFont(grundschrift);
+  grundschrift_ = QFont(QStringLiteral("MS Sans Serif"));
+  grundschrift_.setPixelSize(11);
+  flaeche->setFont(grundschrift_);
   setCentralWidget(flaeche);
 
   const QFont arial = Schrift(QStringLiteral("Arial"), 16);
@@ -98,6 +105,8 @@ TZirkade::TZirkade(QWidget* eltern) : QMainWindow(eltern) {
   Ausgabe->setGeometry(200, 48, 473, 169);
   Ausgabe->setFont(Schrift(QStringLiteral("MS Sans Serif"), 11));
   Ausgabe->SetzeGrundfarbe(plattform::clRed);
+  // Kopieren gibt die Auswahl auch als RTF, wie Speichern es schreibt, und als HTML weiter.
+  Ausgabe->SetzeReichtextschreiber({&dokumente::RtfSchreiben, &dokumente::HtmlSchreiben});
 
   // Der Bildschirmleser nennt die Felder bei ihrem Namen.
   LabelZaehler->setBuddy(EditZaehler);
@@ -121,6 +130,15 @@ TZirkade::TZirkade(QWidget* eltern) : QMainWindow(eltern) {
   Rechne = MainMenu1->addAction(QStringLiteral("&Rechne"));
   Drucken = MainMenu1->addAction(QStringLiteral("&Drucken"));
   Ansicht = MainMenu1->addMenu(QStringLiteral("&Ansicht"));
+  Groesser = Ansicht->addAction(QStringLiteral("&Größer"));
+  // Strg+= ist Strg++ auf Tastaturen, auf denen Plus die Umschalttaste braucht.
+  Groesser->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+  Kleiner = Ansicht->addAction(QStringLiteral("&Kleiner"));
+  Kleiner->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+  Originalgroesse = Ansicht->addAction(QStringLiteral("&Originalgröße"));
+  Originalgroesse->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+  Ansicht->addSeparator();
   Rechenweg = Ansicht->addAction(QStringLiteral("&Rechenweg"));
   // Mit Strg und Umschalt: erreicht die Zahlenfelder und ihren Zeichenfilter nie.
   Rechenweg->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
@@ -132,6 +150,15 @@ TZirkade::TZirkade(QWidget* eltern) : QMainWindow(eltern) {
   BefehlVerbinden(Beenden, &TZirkade::BeendenClick);
   BefehlVerbinden(Rechne, &TZirkade::RechneClick);
   BefehlVerbinden(Drucken, &TZirkade::DruckenClick);
+  BefehlVerbinden(Groesser, &TZirkade::GroesserClick);
+  BefehlVerbinden(Kleiner, &TZirkade::KleinerClick);
+  BefehlVerbinden(Originalgroesse, &TZirkade::OriginalgroesseClick);
+  new fenster::Zoomrad(
+      this, [this] { GroesserClick(Groesser); }, [this] { KleinerClick(Kleiner); });
+
+  for (QWidget* komponente : std::initializer_list<QWidget*>{
+           LabelZaehler, LabelNenner, LabelErg, LabelOben, EditZaehler, EditNenner, Ausgabe})
+    grundmasse_.push_back({komponente, komponente->geometry(), komponente->font()});
   BefehlVerbinden(Rechenweg, &TZirkade::RechenwegClick);
 
   // Die Fensterfläche bestimmt die Größe; der Benutzer kann sie nicht ändern.
@@ -248,8 +275,82 @@ void TZirkade::BeendenClick(QObject*) {
   close();
 }
 
+int TZirkade::Zoom() const { return fenster::kZoomstufen[zoomstufe_]; }
+
+void TZirkade::GroesserClick(QObject*) { ZoomStufeWaehlen(zoomstufe_ + 1); }
+
+void TZirkade::KleinerClick(QObject*) {
+  if (zoomstufe_ > 0) ZoomStufeWaehlen(zoomstufe_ - 1);
+}
+
+void TZirkade::OriginalgroesseClick(QObject*) { ZoomStufeWaehlen(0); }
+
+bool TZirkade::PasstAufDenSchirm(size_t stufe) const {
+  // Was die Fläche nicht ist: Menüleiste, Rahmen und Titelleiste; sie wachsen nicht mit.
+  const QSize zuschlag = frameGeometry().size() - flaeche_->size();
+  return fenster::PasstAufDenSchirm({688, 265}, fenster::kZoomstufen[stufe], zuschlag,
+                                    plattform::VerfuegbareFlaeche(this));
+}
+
+void TZirkade::ZoomStufeWaehlen(size_t stufe) {
+  stufe = fenster::ZielStufe(zoomstufe_, stufe, [this](size_t s) { return PasstAufDenSchirm(s); });
+  if (stufe == zoomstufe_) return;
+  zoomstufe_ = stufe;
+  const QRect vorher = frameGeometry();
+  Anordnen();
+  // Der neue Rahmen bleibt mit der alten Mitte auf dem Schirm, soweit er darauf passt.
+  const QRect verfuegbar = plattform::VerfuegbareFlaeche(this);
+  if (isVisible() && !verfuegbar.isEmpty())
+    move(plattform::LageImBereich(verfuegbar, vorher.center(), frameGeometry().size()));
+}
+
+void TZirkade::showEvent(QShowEvent* ereignis) {
+  QMainWindow::showEvent(ereignis);
+  if (schirmBeobachtet_ || windowHandle() == nullptr) return;
+  schirmBeobachtet_ = true;
+  // Auf einem kleineren Schirm die größte Stufe, die dort passt.
+  connect(windowHandle(), &QWindow::screenChanged, this, [this] {
+    plattform::AnDerGrenze([this] {
+      size_t stufe = zoomstufe_;
+      while (stufe > 0 && !PasstAufDenSchirm(stufe)) --stufe;
+      if (stufe == zoomstufe_) return;
+      zoomstufe_ = stufe;
+      Anordnen();
+    });
+  });
+}
+
+void TZirkade::Anordnen() {
+  const qreal m = Zoom() / 100.0;
+  const auto gross = [m](int mass) { return static_cast<int>(std::lround(mass * m)); };
+  const auto schrift = [&](QFont grund) {
+    grund.setPixelSize(gross(grund.pixelSize()));
+    return grund;
+  };
+  flaeche_->setFixedSize(gross(688), gross(265));
+  flaeche_->setFont(schrift(grundschrift_));
+  for (const Grundmass& mass : grundmasse_) {
+    const QRect platz(gross(mass.platz.x()), gross(mass.platz.y()), gross(mass.platz.width()),
+                      gross(mass.platz.height()));
+    if (mass.komponente == Ausgabe) {
+      // Das Ausgabefeld behält seine Schrift (Speichern und Drucken lesen sie) und malt
+      // vergrößert; es umbricht wie in der Grundgröße.
+      Ausgabe->SetzeMassstab(m, platz);
+      continue;
+    }
+    // Die Beschriftung des Ergebnisses wächst mit ihrem Text, sobald er gesetzt ist.
+    const bool gewachsen = mass.komponente == LabelErg && LabelErg->size() == LabelErg->sizeHint();
+    mass.komponente->setFont(schrift(mass.schrift));
+    mass.komponente->setGeometry(platz);
+    if (gewachsen) LabelErg->adjustSize();
+  }
+  layout()->activate();
+}
+
 void TZirkade::StartdateiOeffnen(const QString& datei) {
-  // Der Dialog liefert einen absoluten Namen; so nennt auch die Fehlermeldung die Datei.
-  const QString name = datei.isEmpty() ? datei : QFileInfo(datei).absoluteFilePath();
+  // Der Dialog liefert einen absoluten Namen; so nennt auch die Fehlermeldung die Datei. Als Text
+  // zusammengesetzt, denn QFileInfo verlöre fremde Bytes des Namens (Dateinamen.h).
+  const QString name =
+      datei.isEmpty() ? datei : QDir::cleanPath(QDir::current().absoluteFilePath(datei));
   plattform::FuehreAus([&] { DateiLaden(name); });
 }

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <vector>
 #include <memory>
 #include <optional>
 
@@ -50,6 +51,9 @@ class TZirkade : public QMainWindow {
   QAction* Rechne;
   QAction* Drucken;
   QMenu* Ansicht;
+  QAction* Groesser;
+  QAction* Kleiner;
+  QAction* Originalgroesse;
   QAction* Rechenweg;
 
   // Befehle; Sender ist der gewählte Menüpunkt.
@@ -58,6 +62,13 @@ class TZirkade : public QMainWindow {
   void SpeichernClick(QObject* Sender);
   void DruckenClick(QObject* Sender);
   void BeendenClick(QObject* Sender);
+  // Die Größe der Anzeige in Stufen (Ansicht.h); nur die Anzeige, nicht was gerechnet,
+  // gespeichert oder gedruckt wird.
+  void GroesserClick(QObject* Sender);
+  void KleinerClick(QObject* Sender);
+  void OriginalgroesseClick(QObject* Sender);
+  // Die Stufe der Anzeige in Prozent; beim Start 100.
+  int Zoom() const;
   // Öffnet das Fenster Rechenweg oder holt es nach vorn.
   void RechenwegClick(QObject* Sender);
   // Das Fenster Rechenweg, solange es besteht; sonst nullptr.
@@ -72,6 +83,26 @@ class TZirkade : public QMainWindow {
 
  private:
   void BefehlVerbinden(QAction* menuepunkt, void (TZirkade::*befehl)(QObject*));
+  // Stellt Fläche und Komponenten auf die Stufe `stufe`; größer nur, soweit es auf den Schirm
+  // passt.
+  void ZoomStufeWaehlen(size_t stufe);
+  bool PasstAufDenSchirm(size_t stufe) const;
+  void Anordnen();
+
+  // Platz und Schrift einer Komponente in der Grundgröße.
+  struct Grundmass {
+    QWidget* komponente;
+    QRect platz;
+    QFont schrift;
+  };
+  QWidget* flaeche_;
+  QFont grundschrift_;
+  std::vector<Grundmass> grundmasse_;
+  size_t zoomstufe_ = 0;
+  bool schirmBeobachtet_ = false;
+
+ protected:
+  void showEvent(QShowEvent* ereignis) override;
   // Nach jedem Ergebnis: das Fenster Rechenweg zeigt diesen Bruch.
   void RechenwegNachfuehren(const QString& zaehler, const QString& nenner,
                             std::optional<bool> schrankeErreicht);

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "Befehlszeile.h"
+#include "Plattformwahl.h"
 #include "Programmstart.h"
 #include "Zirkaden.h"
 
@@ -19,11 +20,20 @@ bool Schreiben(std::FILE* ziel, const QByteArray& text) {
 }
 
 int FensterZeigen(char* programmname, const std::optional<QString>& datei) {
-  // Qt bekommt nur den Programmnamen: die Argumente sind schon gedeutet, und eine Datei namens
-  // "-reverse" hinter "--" soll Qt nicht als eigene Option nehmen.
-  int nurProgrammname = 1;
-  char* argumente[] = {programmname, nullptr};
-  QApplication anwendung(nurProgrammname, argumente);
+  // Ohne Anzeige bräche Qt mit einer englischen Meldung ab.
+  const fenster::Plattformwahl wahl = fenster::PlattformWaehlen(fenster::LageDerAnzeige());
+  if (wahl.fehler) {
+    Schreiben(stderr, wahl.fehler->toUtf8());
+    return 1;
+  }
+  // Qt bekommt nur den Programmnamen und die gewählte Plattform: die Argumente sind schon
+  // gedeutet, und eine Datei namens "-reverse" hinter "--" soll Qt nicht als eigene Option
+  // nehmen.
+  QByteArray plattform = wahl.plattform;
+  char schalter[] = "-platform";
+  int anzahl = 3;
+  char* argumente[] = {programmname, schalter, plattform.data(), nullptr};
+  QApplication anwendung(anzahl, argumente);
   fenster::AnwendungEinrichten(anwendung);
   int ergebnis = 0;
   {

@@ -10,48 +10,76 @@ namespace plattform {
 void Anzeigezeilen::AllesUmbrechen(qreal breite) {
   breite_ = breite;
   const auto& absaetze = inhalt_.Absaetze();
-  umbruch_.resize(absaetze.size());
-  for (size_t i = 0; i < absaetze.size(); ++i) umbruch_[i] = AbsatzUmbrechen(i);
+  anfaenge_.clear();
+  // Jeder Absatz hat mindestens eine Zeile; meist genau eine.
+  anfaenge_.reserve(absaetze.size());
+  zeilenVor_.assign(1, 0);
+  zeilenVor_.reserve(absaetze.size() + 1);
+  for (size_t i = 0; i < absaetze.size(); ++i) {
+    AbsatzUmbrechen(i, anfaenge_);
+    zeilenVor_.push_back(static_cast<int64_t>(anfaenge_.size()));
+  }
   SummenAb(0);
 }
 
-std::vector<qsizetype> Anzeigezeilen::AbsatzUmbrechen(size_t absatz) {
+void Anzeigezeilen::AbsatzUmbrechen(size_t absatz, std::vector<qsizetype>& ziel) {
   const QString& text = inhalt_.Absaetze()[absatz].text;
   umbrocheneZeichen_ += text.size();
-  return Umbrechen(text, *breiten_, breite_);
+  UmbrechenNach(text, *breiten_, breite_, ziel);
 }
 
 void Anzeigezeilen::SummenAb(size_t absatz) {
   const auto& absaetze = inhalt_.Absaetze();
-  zeilenVor_.resize(absaetze.size() + 1);
   zeichenVor_.resize(absaetze.size() + 1);
-  zeilenVor_[0] = 0;
   zeichenVor_[0] = 0;
-  for (size_t i = absatz; i < absaetze.size(); ++i) {
-    zeilenVor_[i + 1] = zeilenVor_[i] + static_cast<int64_t>(umbruch_[i].size());
+  for (size_t i = absatz; i < absaetze.size(); ++i)
     zeichenVor_[i + 1] = zeichenVor_[i] + absaetze[i].text.size() + 1;
-  }
+}
+
+void Anzeigezeilen::ZeilenVerschieben(size_t absatz, int64_t mehr) {
+  for (size_t i = absatz + 1; i < zeilenVor_.size(); ++i) zeilenVor_[i] += mehr;
 }
 
 void Anzeigezeilen::Angehaengt(size_t vorher) {
   const auto& absaetze = inhalt_.Absaetze();
-  for (size_t i = vorher; i < absaetze.size(); ++i) umbruch_.push_back(AbsatzUmbrechen(i));
+  for (size_t i = vorher; i < absaetze.size(); ++i) {
+    AbsatzUmbrechen(i, anfaenge_);
+    zeilenVor_.push_back(static_cast<int64_t>(anfaenge_.size()));
+  }
   SummenAb(vorher);
 }
 
 void Anzeigezeilen::Geleert() {
-  umbruch_.clear();
+  anfaenge_.clear();
+  zeilenVor_.assign(1, 0);
   SummenAb(0);
 }
 
 void Anzeigezeilen::AbsatzEntfernt(size_t absatz) {
-  umbruch_.erase(umbruch_.begin() + static_cast<std::ptrdiff_t>(absatz));
+  const auto von = static_cast<std::ptrdiff_t>(zeilenVor_[absatz]);
+  const auto bis = static_cast<std::ptrdiff_t>(zeilenVor_[absatz + 1]);
+  anfaenge_.erase(anfaenge_.begin() + von, anfaenge_.begin() + bis);
+  ZeilenVerschieben(absatz, von - bis);
+  zeilenVor_.erase(zeilenVor_.begin() + static_cast<std::ptrdiff_t>(absatz) + 1);
 }
 
-void Anzeigezeilen::AbsatzGeaendert(size_t absatz) { umbruch_[absatz] = AbsatzUmbrechen(absatz); }
+void Anzeigezeilen::AbsatzGeaendert(size_t absatz) {
+  std::vector<qsizetype> neu;
+  AbsatzUmbrechen(absatz, neu);
+  const auto von = anfaenge_.begin() + static_cast<std::ptrdiff_t>(zeilenVor_[absatz]);
+  const auto alt = static_cast<std::ptrdiff_t>(ZeilenDesAbsatzes(absatz));
+  const auto gemeinsam = std::min<std::ptrdiff_t>(alt, static_cast<std::ptrdiff_t>(neu.size()));
+  std::copy(neu.begin(), neu.begin() + gemeinsam, von);
+  if (alt > gemeinsam)
+    anfaenge_.erase(von + gemeinsam, von + alt);
+  else
+    anfaenge_.insert(von + gemeinsam, neu.begin() + gemeinsam, neu.end());
+  ZeilenVerschieben(absatz, static_cast<std::ptrdiff_t>(neu.size()) - alt);
+}
 
 void Anzeigezeilen::Abgeschnitten(size_t anzahl) {
-  umbruch_.resize(anzahl);
+  anfaenge_.resize(static_cast<size_t>(zeilenVor_[anzahl]));
+  zeilenVor_.resize(anzahl + 1);
   SummenAb(anzahl);
 }
 
@@ -74,10 +102,10 @@ Anzeigezeilen::Ort Anzeigezeilen::OrtBei(qsizetype position) const {
 int64_t Anzeigezeilen::ZeileDerPosition(qsizetype position, bool amEnde) const {
   if (inhalt_.IstLeer()) return 0;
   const Ort ort = OrtBei(position);
-  const auto& anfaenge = umbruch_[ort.absatz];
-  auto zeile = static_cast<int64_t>(std::upper_bound(anfaenge.begin(), anfaenge.end(), ort.index) -
-                                    anfaenge.begin() - 1);
-  if (amEnde && zeile > 0 && anfaenge[static_cast<size_t>(zeile)] == ort.index) --zeile;
+  const auto anfang = anfaenge_.begin() + static_cast<std::ptrdiff_t>(zeilenVor_[ort.absatz]);
+  const auto ende = anfaenge_.begin() + static_cast<std::ptrdiff_t>(zeilenVor_[ort.absatz + 1]);
+  auto zeile = static_cast<int64_t>(std::upper_bound(anfang, ende, ort.index) - anfang - 1);
+  if (amEnde && zeile > 0 && anfang[static_cast<std::ptrdiff_t>(zeile)] == ort.index) --zeile;
   return zeilenVor_[ort.absatz] + zeile;
 }
 

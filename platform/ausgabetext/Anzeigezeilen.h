@@ -11,10 +11,12 @@
 
 namespace plattform {
 
-// Der Umbruch eines AusgabeInhalt in Anzeigezeilen, ohne Widget: je Absatz die Anfänge seiner
-// Zeilen und die Summen der Zeilen und Zeichen davor, so dass jede Frage von Zeile zu Position
-// und zurück logarithmisch in der Zahl der Absätze und Zeilen bleibt. Wer den Inhalt ändert,
-// sagt es hier mit einer der Meldungen unten; sonst gilt der Umbruch weiter.
+// Der Umbruch eines AusgabeInhalt in Anzeigezeilen, ohne Widget: die Anfänge aller Zeilen in
+// einer Reihe und je Absatz die Summen der Zeilen und Zeichen davor, so dass jede Frage von Zeile
+// zu Position und zurück logarithmisch in der Zahl der Absätze und Zeilen bleibt. Eine Reihe
+// statt einer Liste je Absatz: bei einer Million Absätzen spart das eine Million Zuteilungen und
+// rund 50 MB, die beim zweiten Öffnen neben dem alten und dem neuen Inhalt lägen. Wer den Inhalt
+// ändert, sagt es hier mit einer der Meldungen unten; sonst gilt der Umbruch weiter.
 //
 // Jeder Absatz hat mindestens eine Anzeigezeile (ein leerer genau eine); ein leerer Inhalt hat
 // keine.
@@ -51,11 +53,14 @@ class Anzeigezeilen {
   void AbsatzGeaendert(size_t absatz);
   // Nur die ersten `anzahl` Absätze sind geblieben.
   void Abgeschnitten(size_t anzahl);
-  // Nach AbsatzEntfernt und AbsatzGeaendert: die Summen ab dem ersten geänderten Absatz.
+  // Nach AbsatzEntfernt und AbsatzGeaendert: die Summen der Zeichen ab dem ersten geänderten
+  // Absatz (die der Zeilen folgen jeder Meldung gleich).
   void SummenAb(size_t absatz);
 
   int64_t Zahl() const { return zeilenVor_.back(); }
-  size_t ZeilenDesAbsatzes(size_t absatz) const { return umbruch_[absatz].size(); }
+  size_t ZeilenDesAbsatzes(size_t absatz) const {
+    return static_cast<size_t>(zeilenVor_[absatz + 1] - zeilenVor_[absatz]);
+  }
   // Alle Zeichen samt Trennzeichen, aus den Summen.
   qsizetype Gesamtlaenge() const { return inhalt_.IstLeer() ? 0 : zeichenVor_.back() - 1; }
   qsizetype AbsatzAnfang(size_t absatz) const { return zeichenVor_[absatz]; }
@@ -63,11 +68,11 @@ class Anzeigezeilen {
 
   Zeilenort ZeileBei(int64_t zeile) const;
   // Anfang und Ende der Zeile im Absatz; das Ende ist der Anfang der nächsten oder die Länge.
-  qsizetype ZeilenAnfang(const Zeilenort& ort) const { return umbruch_[ort.absatz][ort.zeile]; }
+  qsizetype ZeilenAnfang(const Zeilenort& ort) const { return anfaenge_[Index(ort)]; }
   qsizetype ZeilenEnde(const Zeilenort& ort) const {
-    const auto& anfaenge = umbruch_[ort.absatz];
-    return ort.zeile + 1 < anfaenge.size() ? anfaenge[ort.zeile + 1]
-                                           : inhalt_.Absaetze()[ort.absatz].text.size();
+    return ort.zeile + 1 < ZeilenDesAbsatzes(ort.absatz)
+               ? anfaenge_[Index(ort) + 1]
+               : inhalt_.Absaetze()[ort.absatz].text.size();
   }
   Ort OrtBei(qsizetype position) const;
   // Die Zeile der Position; `amEnde` wählt bei einem Umbruch genau dort das Ende der Zeile davor.
@@ -77,13 +82,20 @@ class Anzeigezeilen {
   int64_t UmbrocheneZeichen() const { return umbrocheneZeichen_; }
 
  private:
-  std::vector<qsizetype> AbsatzUmbrechen(size_t absatz);
+  size_t Index(const Zeilenort& ort) const {
+    return static_cast<size_t>(zeilenVor_[ort.absatz]) + ort.zeile;
+  }
+  // Hängt die Anfänge der Zeilen von `absatz` an `ziel` an.
+  void AbsatzUmbrechen(size_t absatz, std::vector<qsizetype>& ziel);
+  // Die Zeilen von `absatz` sind um `mehr` gewachsen (oder geschrumpft): die Summen dahinter.
+  void ZeilenVerschieben(size_t absatz, int64_t mehr);
 
   const AusgabeInhalt& inhalt_;
   std::optional<Zeichenbreiten> breiten_;
   qreal breite_ = -1;
-  // Je Absatz die Anfänge seiner Anzeigezeilen.
-  std::vector<std::vector<qsizetype>> umbruch_;
+  // Die Anfänge aller Anzeigezeilen, je im Absatz gezählt; die des Absatzes i stehen ab
+  // zeilenVor_[i].
+  std::vector<qsizetype> anfaenge_;
   // Je Absatz seine erste Anzeigezeile und seine erste Position; ein Eintrag mehr am Ende.
   std::vector<int64_t> zeilenVor_{0};
   std::vector<qsizetype> zeichenVor_{0};

@@ -189,4 +189,32 @@ QString AusgabeInhalt::Text(qsizetype position, qsizetype laenge) const {
   return text;
 }
 
+std::vector<Absatz> AusgabeInhalt::Ausschnitt(qsizetype position, qsizetype laenge) const {
+  std::vector<Absatz> teil;
+  const auto [anfang, ende] = Kappen(position, laenge, Laenge());
+  if (ende <= anfang) return teil;
+  qsizetype beginn = 0;
+  for (const Absatz& absatz : absaetze_) {
+    const qsizetype laengeAbsatz = absatz.text.size();
+    // Absatz samt Trennzeichen liegt ganz vor dem Stück.
+    if (beginn + laengeAbsatz + 1 <= anfang) {
+      beginn += laengeAbsatz + 1;
+      continue;
+    }
+    const qsizetype von = std::clamp<qsizetype>(anfang - beginn, 0, laengeAbsatz);
+    const qsizetype bis = std::clamp<qsizetype>(ende - beginn, 0, laengeAbsatz);
+    Absatz stueck;
+    stueck.text = absatz.text.mid(von, bis - von);
+    size_t lauf = absatz.LaufBei(von);
+    stueck.farben = {Farblauf{0, absatz.farben[lauf].farbe}};
+    for (++lauf; lauf < absatz.farben.size() && absatz.farben[lauf].anfang < bis; ++lauf)
+      stueck.farben.push_back({absatz.farben[lauf].anfang - von, absatz.farben[lauf].farbe});
+    teil.push_back(std::move(stueck));
+    // Das Trennzeichen dahinter gehört nicht mehr dazu.
+    if (beginn + laengeAbsatz >= ende) break;
+    beginn += laengeAbsatz + 1;
+  }
+  return teil;
+}
+
 }  // namespace plattform

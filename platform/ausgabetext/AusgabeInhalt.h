@@ -85,6 +85,9 @@ class AusgabeInhalt {
 
   // Der Text von [anfang, anfang + laenge), Trennzeichen als '\n'.
   QString Text(qsizetype anfang, qsizetype laenge) const;
+  // Dasselbe Stück als Absätze mit ihren Farben: jedes Trennzeichen darin beginnt einen neuen
+  // Absatz (ein Stück, das mit einem Trennzeichen endet, endet mit einem leeren Absatz).
+  std::vector<Absatz> Ausschnitt(qsizetype anfang, qsizetype laenge) const;
 
  private:
   struct Stelle {

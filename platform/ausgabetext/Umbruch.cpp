@@ -36,7 +36,14 @@ qsizetype ZiffernEnde(const QChar* zeichen, qsizetype i, qsizetype laenge) {
 }  // namespace
 
 std::vector<qsizetype> Umbrechen(const QString& text, const Zeichenbreiten& breiten, qreal breite) {
-  std::vector<qsizetype> anfaenge{0};
+  std::vector<qsizetype> anfaenge;
+  UmbrechenNach(text, breiten, breite, anfaenge);
+  return anfaenge;
+}
+
+void UmbrechenNach(const QString& text, const Zeichenbreiten& breiten, qreal breite,
+                   std::vector<qsizetype>& anfaenge) {
+  anfaenge.push_back(0);
   qsizetype anfang = 0;
   qreal x = 0;               // Breite der Zeile bis vor i
   qsizetype nachLeer = -1;   // erste Stelle hinter dem letzten Leerzeichen der Zeile
@@ -59,11 +66,18 @@ std::vector<qsizetype> Umbrechen(const QString& text, const Zeichenbreiten& brei
     // Unter 2^45 Vierundsechzigsteln bleibt jede Summe genau; darüber geht es in double weiter.
     constexpr int64_t hoechstens = int64_t{1} << 45;
     while (i < ende && x64 < hoechstens && nachLeer64 < hoechstens) {
+      if (i - anfang >= kZeichenJeZeile) {
+        anfang = i;
+        x64 = 0;
+        nachLeer64 = 0;
+        nachLeer = -1;
+        anfaenge.push_back(anfang);
+      }
       if (breiten.ZiffernGleich()) {
         // Gleich breite Ziffern, die noch ganz passen, lösen keinen Umbruch aus: am Stück.
         const int64_t w = breiten.Ziffer64(u'0');
         const int64_t frei = grenze64 - x64;
-        int64_t passen = ende - i;
+        int64_t passen = std::min(ende, anfang + kZeichenJeZeile) - i;
         if (w > 0) passen = frei >= w ? std::min(passen, frei / w) : 0;
         passen =
             std::min(passen, (hoechstens - std::max(x64, nachLeer64)) / std::max<int64_t>(w, 1));
@@ -71,6 +85,7 @@ std::vector<qsizetype> Umbrechen(const QString& text, const Zeichenbreiten& brei
         nachLeer64 += passen * w;
         i += passen;
         if (i == ende) break;
+        if (i - anfang >= kZeichenJeZeile) continue;
       }
       const int64_t w = breiten.Ziffer64(zeichen[i].unicode());
       if (x64 + w > grenze64 && i > anfang) {
@@ -97,6 +112,13 @@ std::vector<qsizetype> Umbrechen(const QString& text, const Zeichenbreiten& brei
   };
 
   for (qsizetype i = 0; i < laenge;) {
+    if (i - anfang >= kZeichenJeZeile) {
+      anfang = i;
+      x = 0;
+      breiteNachLeer = 0;
+      nachLeer = -1;
+      anfaenge.push_back(anfang);
+    }
     const char16_t c = zeichen[i].unicode();
     if (ziffernlaeufe && c >= u'0' && c <= u'9' && ImRaster(x) && ImRaster(breiteNachLeer)) {
       i = ziffernlauf(i);
@@ -130,7 +152,6 @@ std::vector<qsizetype> Umbrechen(const QString& text, const Zeichenbreiten& brei
     // Der zweite Teil eines Surrogatpaars hat die Breite 0 und bricht nie um: gleich übergehen.
     i += QChar::isHighSurrogate(c) && i + 1 < laenge && zeichen[i + 1].isLowSurrogate() ? 2 : 1;
   }
-  return anfaenge;
 }
 
 }  // namespace plattform

@@ -19,7 +19,21 @@ class Laufzeitfehler : public std::exception {
   QByteArray utf8_;
 };
 
-// Die deutschen Fehlertexte der Laufzeitbibliothek.
+// Höchstens so viele Codepunkte eines fremden Texts (aus einem Feld, einer Datei) zitiert eine
+// Meldung; ein Datei- oder Druckername darf länger sein, so lang, wie ein Pfad werden kann.
+inline constexpr qsizetype kZitierteZeichen = 200;
+inline constexpr qsizetype kZitierteNamenszeichen = 8192;
+// Höchstens so viele Zeichen ohne eigene Breite (kombinierende Zeichen, Verbinder) folgen im
+// Zitat aufeinander.
+inline constexpr qsizetype kAngehaengteZeichen = 16;
+
+// Der Anfang von `text`, wie ihn ein Fenster zeigen kann: höchstens `hoechstens` Codepunkte und
+// keine längere Kette angehängter Zeichen als kAngehaengteZeichen; fehlt etwas, endet er mit
+// "…". Ein Surrogatpaar bleibt ganz. Gelesen wird nur, was in den Auszug kommt, und ein Zeichen.
+QString Auszug(const QString& text, qsizetype hoechstens = kZitierteZeichen);
+
+// Die deutschen Fehlertexte der Laufzeitbibliothek. Was sie aus der Welt draußen zitieren,
+// kommt als Auszug.
 namespace fehlertext {
 QString DivisionDurchNull();
 QString Bereichspruefung();

@@ -16,9 +16,6 @@ namespace plattform {
 
 namespace {
 
-// Mehr Zeichen einer Anzeigezeile malt das Feld nicht; so viele passen auf keinen Bildschirm.
-constexpr qsizetype kMeisteZeichenJeZeile = 4096;
-
 const QColor kGrund = Qt::white;
 
 // Was von der Breite des Felds nicht für Text bleibt: Rahmen, Rollbalken und Innenrand.
@@ -55,7 +52,23 @@ QFont TAusgabe::Zeichenschrift() const {
   return schrift;
 }
 
-qreal TAusgabe::Umbruchbreite() const { return std::max(1, width() - randUndBalken_); }
+qreal TAusgabe::Umbruchbreite() const {
+  // Die Breite der Grundgröße ergibt sich aus der vergrößerten genau: jeder Maßstab ab 1 rundet
+  // beim Vergrößern um weniger als einen halben Punkt der Grundgröße.
+  const int grundbreite = static_cast<int>(std::lround(width() / massstab_));
+  return std::max(1, grundbreite - randUndBalken_);
+}
+
+void TAusgabe::SetzeMassstab(qreal massstab, const QRect& platz) {
+  if (!(massstab >= 1)) return;
+  // Erst der Maßstab, dann die Größe: so sieht schon das Ereignis der Größenänderung die alte
+  // Umbruchbreite.
+  massstab_ = massstab;
+  setGeometry(platz);
+  RollbalkenAnpassen();
+  ZeigeCursor();
+  viewport()->update();
+}
 
 void TAusgabe::Sicherstellen() const {
   if (!zeilen_.GiltFuer(Umbruchbreite())) AllesUmbrechen();
@@ -210,7 +223,9 @@ QRect TAusgabe::Zeichenfeld(qsizetype position) const {
   const Ort ort = OrtBei(position);
   const QString& text = inhalt_.Absaetze()[ort.absatz].text;
   const qreal breite = ort.index < text.size() ? zeilen_.Breiten().Breite(text, ort.index) : 0;
-  return QRectF(XDerPosition(position, false), static_cast<qreal>(zeile * hoehe), breite, hoehe)
+  const qreal m = massstab_;
+  return QRectF(XDerPosition(position, false) * m, static_cast<qreal>(zeile * hoehe) * m,
+                breite * m, hoehe * m)
       .toAlignedRect();
 }
 
@@ -255,7 +270,7 @@ int TAusgabe::Zeilenhoehe() const {
 int TAusgabe::SichtbareZeilen() const {
   // Aus der eigenen Höhe, denn ein nie gezeigtes Feld hat noch keine gültige Innenfläche.
   const int hoehe = height() - 2 * frameWidth() - horizontalScrollBar()->sizeHint().height();
-  return std::max(1, hoehe / Zeilenhoehe());
+  return std::max(1, static_cast<int>(std::floor(hoehe / (Zeilenhoehe() * massstab_))));
 }
 
 void TAusgabe::RollbalkenAnpassen() {
@@ -318,10 +333,14 @@ void TAusgabe::paintEvent(QPaintEvent* ereignis) {
 void TAusgabe::Malen(QPaintEvent* ereignis) {
   Bereitmachen();
   QPainter maler(viewport());
-  const QRect flaeche = ereignis->rect();
   // Weißer Grund unter jedem Thema: die Ziffern haben feste Farben und blieben sonst auf
   // dunklem Grund kaum lesbar.
-  maler.fillRect(flaeche, kGrund);
+  maler.fillRect(ereignis->rect(), kGrund);
+  // Gemessen und gesetzt wird in der Grundgröße; vergrößert wird erst beim Malen.
+  maler.scale(massstab_, massstab_);
+  const QRect flaeche = QRectF(QPointF(ereignis->rect().topLeft()) / massstab_,
+                               QSizeF(ereignis->rect().size()) / massstab_)
+                            .toAlignedRect();
   const int hoehe = Zeilenhoehe();
   const qreal oberlaenge = QFontMetricsF(Zeichenschrift(), this).ascent();
   const int64_t erste = verticalScrollBar()->value();
@@ -347,21 +366,18 @@ void TAusgabe::Malen(QPaintEvent* ereignis) {
     const qreal y = static_cast<qreal>((zeile - erste) * hoehe);
     const qsizetype markiertVon = std::clamp(auswahlVon - vorn, anfang, ende);
     const qsizetype markiertBis = std::clamp(auswahlBis - vorn, anfang, ende);
-    // Zeichen ohne Breite brächten den Rand nie näher.
-    qsizetype schluss = std::min(ende, anfang + kMeisteZeichenJeZeile);
-    if (IstPaarRest(absatz.text, schluss)) ++schluss;
     size_t lauf = absatz.LaufBei(anfang);
     ++malaufwand_.laeufe;
     qreal x = kInnenrand;
     // In Stücken gleicher Farbe und gleicher Auswahl, jedes an seiner berechneten Stelle.
-    for (qsizetype stelle = anfang; stelle < schluss && x < rechts;) {
+    // Eine Zeile hat höchstens kZeichenJeZeile Zeichen (Umbruch.h), auch solche ohne Breite.
+    for (qsizetype stelle = anfang; stelle < ende && x < rechts;) {
       while (lauf + 1 < absatz.farben.size() && absatz.farben[lauf + 1].anfang <= stelle) {
         ++lauf;
         ++malaufwand_.laeufe;
       }
-      qsizetype naechste = lauf + 1 < absatz.farben.size()
-                               ? std::min(schluss, absatz.farben[lauf + 1].anfang)
-                               : schluss;
+      qsizetype naechste =
+          lauf + 1 < absatz.farben.size() ? std::min(ende, absatz.farben[lauf + 1].anfang) : ende;
       if (stelle < markiertVon)
         naechste = std::min(naechste, markiertVon);
       else if (stelle < markiertBis)
@@ -389,7 +405,7 @@ void TAusgabe::Malen(QPaintEvent* ereignis) {
 
   if (hasFocus() && AuswahlLaenge() == 0) {
     const int64_t zeile = ZeileDerPosition(cursor_, cursorAmEnde_) - erste;
-    if (zeile >= 0 && zeile * hoehe < viewport()->height()) {
+    if (zeile >= 0 && static_cast<qreal>(zeile * hoehe) < viewport()->height() / massstab_) {
       const qreal x = std::round(XDerPosition(cursor_, cursorAmEnde_));
       maler.setPen(Qt::black);
       maler.drawLine(QPointF(x, static_cast<qreal>(zeile * hoehe)),

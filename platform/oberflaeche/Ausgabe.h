@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -17,6 +18,7 @@
 #include "Schriftangaben.h"
 
 class QMenu;
+class QMimeData;
 
 namespace plattform {
 
@@ -71,9 +73,19 @@ class TAusgabe : public QAbstractScrollArea, public Ausgabefeld {
   qsizetype AuswahlLaenge() const;
   qsizetype CursorPosition() const { return cursor_; }
   QString AusgewaehlterText() const;
-  // Legt die Auswahl in die Zwischenablage, Absatzgrenzen als "\n".
+  // Legt die Auswahl in die Zwischenablage: als reinen Text (Absatzgrenzen als "\n") und, mit
+  // einem Reichtextschreiber, als RTF und HTML mit ihren Farben.
   void Kopieren() const;
   void AllesMarkieren();
+  // RTF und HTML der Zwischenablage schreiben Schichten über den Widgets (documents/); das
+  // Fenster setzt sie hier ein. Geschrieben wird erst, wenn ein Programm die Form verlangt.
+  struct Reichtextschreiber {
+    std::function<QByteArray(const std::vector<Absatz>&, const Schriftangaben&)> rtf;
+    std::function<QString(const std::vector<Absatz>&, const Schriftangaben&)> html;
+  };
+  void SetzeReichtextschreiber(Reichtextschreiber schreiber) {
+    reichtextschreiber_ = std::move(schreiber);
+  }
 
   // Der ganze Inhalt, für Speichern und Laden.
   const AusgabeInhalt& Inhalt() const override { return inhalt_; }
@@ -88,8 +100,14 @@ class TAusgabe : public QAbstractScrollArea, public Ausgabefeld {
   // Die Schrift, mit der gemessen und gemalt wird: ohne Unterschneidung und Ligaturen.
   QFont Zeichenschrift() const;
 
-  // Die Breite, an der umbrochen wird, auch solange das Feld nie gezeigt wurde.
+  // Die Breite, an der umbrochen wird, auch solange das Feld nie gezeigt wurde. Sie ist bei
+  // jedem Maßstab die des Felds in seiner Grundgröße: die Zeilen bleiben dieselben.
   qreal Umbruchbreite() const;
+  // Der Maßstab der Anzeige (1 ist die Grundgröße) und der Platz im Eltern-Widget, der dazu
+  // gehört, in einem Schritt: das Feld malt Schrift, Zeilen und Schreibmarke so viel größer;
+  // Umbruch, Zeilen und Inhalt bleiben, es wird nicht neu umbrochen.
+  void SetzeMassstab(qreal massstab, const QRect& platz);
+  qreal Massstab() const { return massstab_; }
   int32_t ErsteSichtbareZeile() const;
   // Das Kontextmenü, wie es ein Rechtsklick zeigt (für Tests einzeln greifbar).
   std::unique_ptr<QMenu> ErzeugeKontextmenue();
@@ -156,11 +174,17 @@ class TAusgabe : public QAbstractScrollArea, public Ausgabefeld {
 
   int Zeilenhoehe() const;
   int SichtbareZeilen() const;
+  // Ein Punkt der Innenfläche in den Maßen der Grundgröße, in denen umbrochen und gemessen wird.
+  QPointF InGrundmassen(QPointF punkt) const { return punkt / massstab_; }
   void RollbalkenAnpassen();
   // Die Arbeit von paintEvent und keyPressEvent, innerhalb der Ereignisgrenze.
   void Malen(QPaintEvent* ereignis);
   void Tastendruck(QKeyEvent* ereignis);
   void ZeigeCursor();
+  // Die Auswahl als Daten der Zwischenablage (Text, RTF, HTML).
+  QMimeData* Auswahldaten() const;
+  // Unter X11: eine vom Benutzer gewählte Auswahl wird die primäre Auswahl (mittlere Maustaste).
+  void AlsPrimaereAuswahl() const;
   qsizetype PositionBeiPunkt(QPointF punkt, bool* amEnde) const;
   qreal XDerPosition(qsizetype position, bool amEnde) const;
   void BewegeCursor(qsizetype position, bool erweitern, bool amEnde = false);
@@ -182,6 +206,8 @@ class TAusgabe : public QAbstractScrollArea, public Ausgabefeld {
   // Ein Umbruch aus einer konstanten Abfrage, dem die Rollbalken noch nicht gefolgt sind.
   mutable bool balkenVeraltet_ = false;
   int randUndBalken_ = 0;
+  qreal massstab_ = 1;
+  Reichtextschreiber reichtextschreiber_;
   Malaufwand malaufwand_;
 };
 

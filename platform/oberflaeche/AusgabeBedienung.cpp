@@ -8,10 +8,13 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 // Die Bedienung des Ausgabefelds: Schreibmarke, Auswahl, Tasten, Maus und Kontextmenü.
 namespace plattform {
@@ -19,7 +22,7 @@ namespace plattform {
 qsizetype TAusgabe::PositionAm(QPoint punkt) const {
   Sicherstellen();
   bool amEnde = false;
-  return PositionBeiPunkt(punkt, &amEnde);
+  return PositionBeiPunkt(InGrundmassen(punkt), &amEnde);
 }
 
 void TAusgabe::Markiere(qsizetype anfang, qsizetype laenge) {
@@ -43,9 +46,85 @@ QString TAusgabe::AusgewaehlterText() const {
   return inhalt_.Text(AuswahlAnfang(), AuswahlLaenge());
 }
 
+namespace {
+
+// Die Auswahl in der Zwischenablage. Sie hält eine Abschrift der gewählten Absätze; Text, RTF
+// und HTML entstehen erst, wenn ein Programm sie verlangt (beim Einfügen), und dann einmal.
+class Auswahlablage : public QMimeData {
+ public:
+  Auswahlablage(std::vector<Absatz> absaetze, Schriftangaben schrift,
+                TAusgabe::Reichtextschreiber schreiber)
+      : absaetze_(std::move(absaetze)),
+        schrift_(std::move(schrift)),
+        schreiber_(std::move(schreiber)) {}
+
+  QStringList formats() const override {
+    QStringList formen{kText};
+    if (schreiber_.html) formen << kHtml;
+    // LibreOffice fragt nach text/rtf oder text/richtext, andere nach application/rtf.
+    if (schreiber_.rtf) formen << kRtfFormen;
+    return formen;
+  }
+  bool hasFormat(const QString& form) const override { return formats().contains(form); }
+
+ protected:
+  QVariant retrieveData(const QString& form, QMetaType) const override {
+    QVariant daten;
+    AnDerGrenze([&] { daten = Daten(form); });
+    return daten;
+  }
+
+ private:
+  static inline const QString kText = QStringLiteral("text/plain");
+  static inline const QString kHtml = QStringLiteral("text/html");
+  static inline const QStringList kRtfFormen{QStringLiteral("text/rtf"),
+                                             QStringLiteral("application/rtf"),
+                                             QStringLiteral("text/richtext")};
+
+  QVariant Daten(const QString& form) const {
+    if (form == kText) {
+      if (!text_) {
+        QStringList absaetze;
+        for (const Absatz& absatz : absaetze_) absaetze << absatz.text;
+        text_ = absaetze.join(u'\n');
+      }
+      return *text_;
+    }
+    if (form == kHtml && schreiber_.html) {
+      if (!html_) html_ = schreiber_.html(absaetze_, schrift_);
+      return *html_;
+    }
+    if (kRtfFormen.contains(form) && schreiber_.rtf) {
+      if (!rtf_) rtf_ = schreiber_.rtf(absaetze_, schrift_);
+      return *rtf_;
+    }
+    return {};
+  }
+
+  std::vector<Absatz> absaetze_;
+  Schriftangaben schrift_;
+  TAusgabe::Reichtextschreiber schreiber_;
+  mutable std::optional<QString> text_;
+  mutable std::optional<QString> html_;
+  mutable std::optional<QByteArray> rtf_;
+};
+
+}  // namespace
+
+QMimeData* TAusgabe::Auswahldaten() const {
+  return new Auswahlablage(inhalt_.Ausschnitt(AuswahlAnfang(), AuswahlLaenge()),
+                           AngabenDerSchrift(), reichtextschreiber_);
+}
+
 void TAusgabe::Kopieren() const {
   if (AuswahlLaenge() == 0) return;
-  QApplication::clipboard()->setText(AusgewaehlterText());
+  QApplication::clipboard()->setMimeData(Auswahldaten());
+}
+
+void TAusgabe::AlsPrimaereAuswahl() const {
+  QClipboard* ablage = QApplication::clipboard();
+  if (AuswahlLaenge() == 0 || !ablage->supportsSelection()) return;
+  ablage->setMimeData(Auswahldaten(), QClipboard::Selection);
 }
 
 void TAusgabe::AllesMarkieren() {
@@ -145,6 +224,7 @@ void TAusgabe::Tastendruck(QKeyEvent* ereignis) {
   }
   if (ereignis->matches(QKeySequence::SelectAll)) {
     AllesMarkieren();
+    AlsPrimaereAuswahl();
     return;
   }
   enum class Schritt {
@@ -273,6 +353,7 @@ void TAusgabe::Tastendruck(QKeyEvent* ereignis) {
   }
   BewegeCursor(ziel, erweitern, amEnde);
   zielX_ = zielX;
+  if (erweitern) AlsPrimaereAuswahl();
 }
 
 void TAusgabe::mousePressEvent(QMouseEvent* ereignis) {
@@ -280,7 +361,7 @@ void TAusgabe::mousePressEvent(QMouseEvent* ereignis) {
     if (ereignis->button() != Qt::LeftButton) return;
     Bereitmachen();
     bool amEnde = false;
-    const qsizetype position = PositionBeiPunkt(ereignis->position(), &amEnde);
+    const qsizetype position = PositionBeiPunkt(InGrundmassen(ereignis->position()), &amEnde);
     BewegeCursor(position, ereignis->modifiers() & Qt::ShiftModifier, amEnde);
     zielX_.reset();
   });
@@ -297,13 +378,18 @@ void TAusgabe::mouseMoveEvent(QMouseEvent* ereignis) {
     if (punkt.y() >= viewport()->height()) balken->setValue(balken->value() + 1);
     punkt.setY(std::clamp<qreal>(punkt.y(), 0, std::max(0, viewport()->height() - 1)));
     bool amEnde = false;
-    BewegeCursor(PositionBeiPunkt(punkt, &amEnde), true, amEnde);
+    BewegeCursor(PositionBeiPunkt(InGrundmassen(punkt), &amEnde), true, amEnde);
     zielX_.reset();
   });
 }
 
 void TAusgabe::mouseReleaseEvent(QMouseEvent* ereignis) {
-  AnDerGrenze(*ereignis, [&] { ereignis->accept(); });
+  AnDerGrenze(*ereignis, [&] {
+    ereignis->accept();
+    // Erst am Ende des Ziehens, nicht bei jeder Bewegung: die Abschrift kostet so viel wie
+    // die Auswahl lang ist.
+    if (ereignis->button() == Qt::LeftButton) AlsPrimaereAuswahl();
+  });
 }
 
 void TAusgabe::mouseDoubleClickEvent(QMouseEvent* ereignis) {
@@ -312,7 +398,7 @@ void TAusgabe::mouseDoubleClickEvent(QMouseEvent* ereignis) {
     Bereitmachen();
     if (inhalt_.IstLeer()) return;
     bool amEnde = false;
-    const qsizetype position = PositionBeiPunkt(ereignis->position(), &amEnde);
+    const qsizetype position = PositionBeiPunkt(InGrundmassen(ereignis->position()), &amEnde);
     const qsizetype anfang = Wortanfang(position);
     const qsizetype ende = Wortende(position);
     const Markenaenderung aenderung(*this);
@@ -320,6 +406,7 @@ void TAusgabe::mouseDoubleClickEvent(QMouseEvent* ereignis) {
     cursor_ = ende > anfang ? ende : std::min(position + 1, Gesamtlaenge());
     cursorAmEnde_ = false;
     viewport()->update();
+    AlsPrimaereAuswahl();
   });
 }
 
@@ -329,8 +416,12 @@ std::unique_ptr<QMenu> TAusgabe::ErzeugeKontextmenue() {
                                        [this] { AnDerGrenze([this] { Kopieren(); }); });
   kopieren->setEnabled(AuswahlLaenge() > 0);
   menue->addSeparator();
-  QAction* alles = menue->addAction(QStringLiteral("Alles &markieren"), this,
-                                    [this] { AnDerGrenze([this] { AllesMarkieren(); }); });
+  QAction* alles = menue->addAction(QStringLiteral("Alles &markieren"), this, [this] {
+    AnDerGrenze([this] {
+      AllesMarkieren();
+      AlsPrimaereAuswahl();
+    });
+  });
   alles->setEnabled(Gesamtlaenge() > 0);
   return menue;
 }

@@ -127,7 +127,12 @@ void AusgabeZugang::removeSelection(int auswahl) {
 
 void AusgabeZugang::setSelection(int auswahl, int anfang, int ende) {
   if (auswahl != 0) return;
-  Feld().Markiere(std::min(anfang, ende), std::abs(ende - anfang));
+  // In 64 Bit und auf den Text gekappt: ende - anfang liefe in int über, etwa bei (INT_MIN,
+  // INT_MAX), womit ein Hilfsmittel "alles" meint.
+  const qsizetype gesamt = Feld().Zeichenzahl();
+  const qsizetype von = std::clamp<qsizetype>(std::min(anfang, ende), 0, gesamt);
+  const qsizetype bis = std::clamp<qsizetype>(std::max(anfang, ende), 0, gesamt);
+  Feld().Markiere(von, bis - von);
 }
 
 int AusgabeZugang::cursorPosition() const { return Int(Feld().CursorPosition()); }

@@ -16,6 +16,16 @@ QPoint Fensterlage(const QRect& verfuegbar, const QSize& rahmen) {
   return lage.topLeft();
 }
 
+QPoint LageImBereich(const QRect& verfuegbar, QPoint mitte, const QSize& rahmen) {
+  QRect lage(QPoint(), rahmen);
+  lage.moveCenter(mitte);
+  const auto einpassen = [](int wert, int anfang, int laenge, int platz) {
+    return std::max(anfang, std::min(wert, anfang + platz - laenge));
+  };
+  return {einpassen(lage.left(), verfuegbar.left(), rahmen.width(), verfuegbar.width()),
+          einpassen(lage.top(), verfuegbar.top(), rahmen.height(), verfuegbar.height())};
+}
+
 QSize EingepassteGroesse(const QSize& gewuenscht, const QRect& verfuegbar,
                          const QSize& rahmenzuschlag) {
   const QSize platz = (verfuegbar.size() - rahmenzuschlag).expandedTo(QSize(1, 1));
@@ -51,14 +61,9 @@ void DialogEinpassen(QWidget& dialog, bool fest) {
   }
   // Über der Mitte des Hauptfensters, aber ganz im verfügbaren Bereich. Qt selbst legte ihn
   // über ein Hauptfenster, das größer als der Schirm ist, halb hinaus.
-  QRect lage(QPoint(), groesse + zuschlag);
-  lage.moveCenter(eltern != nullptr ? eltern->window()->frameGeometry().center()
-                                    : verfuegbar.center());
-  const auto einpassen = [](int wert, int anfang, int laenge, int platz) {
-    return std::max(anfang, std::min(wert, anfang + platz - laenge));
-  };
-  dialog.move(einpassen(lage.left(), verfuegbar.left(), lage.width(), verfuegbar.width()),
-              einpassen(lage.top(), verfuegbar.top(), lage.height(), verfuegbar.height()));
+  const QPoint mitte =
+      eltern != nullptr ? eltern->window()->frameGeometry().center() : verfuegbar.center();
+  dialog.move(LageImBereich(verfuegbar, mitte, groesse + zuschlag));
 }
 
 }  // namespace plattform

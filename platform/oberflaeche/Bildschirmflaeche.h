@@ -14,6 +14,10 @@ namespace plattform {
 // Schirm bleiben (die Mitte läge dann links oder oberhalb davon).
 QPoint Fensterlage(const QRect& verfuegbar, const QSize& rahmen);
 
+// Wohin ein Rahmen der Größe `rahmen` mit der Mitte `mitte` kommt, damit er ganz im
+// verfügbaren Bereich liegt; ist er größer, an dessen linke obere Ecke.
+QPoint LageImBereich(const QRect& verfuegbar, QPoint mitte, const QSize& rahmen);
+
 // Die Größe eines Fensters, das samt Rahmenzuschlag (Titelleiste, Ränder) in den verfügbaren
 // Bereich passt: die gewünschte, wo sie passt, sonst gekappt.
 QSize EingepassteGroesse(const QSize& gewuenscht, const QRect& verfuegbar,

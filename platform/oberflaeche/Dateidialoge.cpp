@@ -3,6 +3,7 @@
 #include <QFileDialog>
 
 #include "Bildschirmflaeche.h"
+#include "Dateinamen.h"
 #include "QtOberflaeche.h"
 
 namespace plattform {
@@ -17,17 +18,21 @@ QString QtFilter(const Dateityp& typ) {
 }  // namespace
 
 std::optional<QString> QtOberflaeche::DateiZumOeffnen(const Dateidialog& dialog) {
-  QFileDialog fenster(QApplication::activeWindow());
+  QFileDialog fenster(EigentuemerDerDialoge());
   fenster.setAcceptMode(QFileDialog::AcceptOpen);
   fenster.setFileMode(QFileDialog::ExistingFile);
   fenster.setNameFilter(QtFilter(dialog.dateityp));
   DialogEinpassen(fenster, false);
   if (fenster.exec() != QDialog::Accepted || fenster.selectedFiles().isEmpty()) return {};
-  return fenster.selectedFiles().front();
+  // Die Adresse trägt die Bytes des Namens auch dort, wo sie kein UTF-8 sind (ein Dialog des
+  // Systems listet solche Dateien); der Dateiname aus selectedFiles() hätte sie verloren.
+  const QList<QUrl> adressen = fenster.selectedUrls();
+  const QString name = adressen.isEmpty() ? QString() : NameAusAdresse(adressen.front());
+  return name.isEmpty() ? fenster.selectedFiles().front() : name;
 }
 
 std::optional<QString> QtOberflaeche::DateiZumSpeichern(const Dateidialog& dialog) {
-  QFileDialog fenster(QApplication::activeWindow());
+  QFileDialog fenster(EigentuemerDerDialoge());
   fenster.setAcceptMode(QFileDialog::AcceptSave);
   fenster.setFileMode(QFileDialog::AnyFile);
   fenster.setNameFilter(QtFilter(dialog.dateityp));

@@ -6,11 +6,15 @@
 #include <QPushButton>
 #include <map>
 
+#include "Laufzeitfehler.h"
 #include "QtOberflaeche.h"
 
 namespace plattform {
 
 namespace {
+
+// Mehr fasst kein Bildschirm; ein Dateiname darf darin ganz stehen.
+constexpr qsizetype kGezeigteMeldungszeichen = 2 * kZitierteNamenszeichen;
 
 QMessageBox::Icon SymbolDerArt(Meldungsart art) {
   switch (art) {
@@ -43,21 +47,22 @@ Knopfbild BildDesKnopfs(Knopf knopf) {
   return {};
 }
 
-// Ohne aktives Fenster, etwa gleich nach dem Start, bevor der Fenstermanager das Hauptfenster
-// aktiviert hat, gehört die Meldung zum sichtbaren Hauptfenster statt frei auf den Schirm.
-QWidget* EigentuemerDerMeldung() {
+}  // namespace
+
+QWidget* EigentuemerDerDialoge() {
   if (QWidget* aktiv = QApplication::activeWindow()) return aktiv;
   for (QWidget* fenster : QApplication::topLevelWidgets())
     if (fenster->isVisible() && qobject_cast<QMainWindow*>(fenster) != nullptr) return fenster;
   return nullptr;
 }
 
-}  // namespace
-
 Knopf QtOberflaeche::Meldung(const QString& text, Meldungsart art,
                              const std::vector<Knopf>& knoepfe, const QString& titel) {
-  QMessageBox box(SymbolDerArt(art), titel.isEmpty() ? TitelDerArt(art) : titel, text,
-                  QMessageBox::NoButton, EigentuemerDerMeldung());
+  // Die Texte zitieren Fremdes schon gekürzt (Laufzeitfehler.h); was dennoch lang ist, formte
+  // das Meldungsfenster bei jedem Umbruch neu, und das Fenster stünde still.
+  QMessageBox box(SymbolDerArt(art), titel.isEmpty() ? TitelDerArt(art) : titel,
+                  Auszug(text, kGezeigteMeldungszeichen), QMessageBox::NoButton,
+                  EigentuemerDerDialoge());
   // Datei- und Ordnernamen und Texte aus Dateien stehen in Meldungen; ein Name mit <b> darin
   // ist ein Name und kein Auszeichnen.
   box.setTextFormat(Qt::PlainText);

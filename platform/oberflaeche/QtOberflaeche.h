@@ -3,6 +3,8 @@
 
 #include "Oberflaeche.h"
 
+class QWidget;
+
 namespace plattform {
 
 // Die echte Oberfläche mit Qts Dialogen und Druckunterstützung. Die Methoden stehen in
@@ -15,6 +17,12 @@ class QtOberflaeche : public Oberflaeche {
   std::optional<QString> DateiZumSpeichern(const Dateidialog& dialog) override;
   std::unique_ptr<Drucker> Standarddrucker() override;
 };
+
+// Wem Meldungen und Dateidialoge gehören: dem aktiven Fenster, sonst dem sichtbaren
+// Hauptfenster. Ohne aktives Fenster (gleich nach dem Start, oder unter Wayland, bevor der
+// Compositor das Fenster aktiviert hat) stünden sie sonst frei auf dem Schirm statt modal
+// darüber.
+QWidget* EigentuemerDerDialoge();
 
 // Macht die Qt-Fassung zur Standardoberfläche des Programms.
 void QtOberflaecheEinrichten();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Dateien.h"
 
+#include "Dateinamen.h"
+
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/resource.h>
@@ -501,7 +503,7 @@ Ersetzungsergebnis AnOrtUndStelleSchreiben(const QByteArray& ziel, const QByteAr
 }  // namespace
 
 Dateiergebnis RegulaereDateiLesen(const QString& name, qsizetype grenze, QByteArray& daten) {
-  const QByteArray pfad = QFile::encodeName(name);
+  const QByteArray pfad = BytesDesNamens(name);
   // Erst nach dem Namen: ein Gerät wird so gar nicht geöffnet (manches tut schon dabei etwas).
   struct stat art {};
   if (pfad.isEmpty() || ::stat(pfad.constData(), &art) != 0 || !S_ISREG(art.st_mode))
@@ -529,7 +531,7 @@ Dateiergebnis RegulaereDateiLesen(const QString& name, qsizetype grenze, QByteAr
 
 Ersetzungsergebnis DateiErsetzen(const QString& name, const QByteArray& daten) {
   GroessengrenzeOhneSignal();
-  QByteArray ziel = QFile::encodeName(name);
+  QByteArray ziel = BytesDesNamens(name);
   if (!NameZulaessig(ziel)) return Ergebnis(Dateiergebnis::NichtErstellbar);
 
   struct stat alt {};

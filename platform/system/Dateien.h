@@ -35,7 +35,8 @@ enum class Schreibursache {
 inline constexpr qsizetype kGroessteSicherung = qsizetype{256} << 20;
 
 // Liest eine reguläre Datei (Verweise werden verfolgt) ganz nach `daten`, höchstens `grenze`
-// Bytes. Geöffnet wird ohne Blockieren und ohne Terminal; die Art prüft der offene Deskriptor.
+// Bytes; `name` mit fremden Bytes wie in Dateinamen.h. Geöffnet wird ohne Blockieren und ohne
+// Terminal; die Art prüft der offene Deskriptor.
 Dateiergebnis RegulaereDateiLesen(const QString& name, qsizetype grenze, QByteArray& daten);
 
 struct Ersetzungsergebnis {

@@ -5,8 +5,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringDecoder>
+#include <iterator>
 
 #include "Absatztexte.h"
+#include "AusgabeInhalt.h"
+#include "Codeseite.h"
 #include "Laufzeitfehler.h"
 #include "Leserpruefung.h"
 
@@ -69,6 +73,32 @@ TEST(RtfSchreiben, SchreibtKopfSchriftFarbenUndJedenAbsatzMitPar) {
   const QByteArray normal = RtfSchreiben({}, {QStringLiteral("Arial"), 12, false});
   EXPECT_TRUE(normal.endsWith("\\pard\\f0\\fs24}\r\n")) << normal.toStdString();
   EXPECT_EQ(RtfLesen(normal, kGrund), std::vector<Absatz>{});
+}
+
+TEST(HtmlSchreiben, AbsaetzeFarbenUndSchriftFuerDieZwischenablage) {
+  EXPECT_EQ(dokumente::HtmlSchreiben(Periodisch17(), kSchrift),
+            QStringLiteral(
+                "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"></head><body>\n"
+                "<div style=\"font-family:'MS Sans Serif';font-size:8pt;white-space:pre-wrap;"
+                "font-weight:bold\">\n"
+                "<p style=\"margin:0\"><span style=\"color:#000000\">1:7=0,</span>"
+                "<span style=\"color:#0000ff\">142857</span></p>\n"
+                "<p style=\"margin:0\"><span style=\"color:#000000\">Zirkadenlänge = 6</span></p>\n"
+                "<p style=\"margin:0\"><span style=\"color:#000000\">Zirkade von der 1-ten bis "
+                "zur 6-ten Stelle</span></p>\n"
+                "</div>\n</body></html>\n"));
+  // Zeichen des HTML als Text, Steuerzeichen als Leerzeichen, ein leerer Absatz als Zeile.
+  const QString sonder = dokumente::HtmlSchreiben(
+      {Absatz(QStringLiteral("<b>&\"'\t\x01x"), clRed), Absatz(QString(), clRed)},
+      {QStringLiteral("A'<"), 12, false, true, true, false});
+  EXPECT_TRUE(sonder.contains(QStringLiteral(
+      "font-family:'A&#39;&lt;';font-size:12pt;white-space:pre-wrap;font-style:italic;"
+      "text-decoration: underline\">")))
+      << sonder.toStdString();
+  EXPECT_TRUE(sonder.contains(
+      QStringLiteral("<span style=\"color:#ff0000\">&lt;b&gt;&amp;&quot;&#39;\t x</span></p>\n"
+                     "<p style=\"margin:0\"><br></p>\n")))
+      << sonder.toStdString();
 }
 
 TEST(RtfSchreiben, MaskiertSonderzeichenUndSchreibtAndereZeichenAlsUnicode) {
@@ -298,6 +328,86 @@ TEST(KlartextLesen, Utf8MitBomUndEinemFalschenByte) {
       << absaetze[0].text.toStdString();
   EXPECT_EQ(absaetze[0].text, QStringLiteral("1:7=0,142857 \uFFFD"));
   EXPECT_EQ(absaetze[1].text, QStringLiteral("Zirkadenlänge = 6"));
+}
+
+namespace {
+
+// Wie reiner Text einmal gelesen wurde: erst der ganze Text, dann an den Zeilenenden geteilt.
+// Zeile für Zeile aus den Bytes muss dasselbe herauskommen.
+std::vector<QString> GanzerTextGeteilt(QByteArrayView daten) {
+  QString text;
+  const bool utf16le = daten.startsWith("\xFF\xFE");
+  if (utf16le || daten.startsWith("\xFE\xFF")) {
+    QStringDecoder utf16(utf16le ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
+                         QStringConverter::Flag::Stateless);
+    text = utf16.decode(daten.sliced(2));
+  } else {
+    const bool bom = daten.startsWith("\xEF\xBB\xBF");
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
+                                                    QStringConverter::Flag::ConvertInitialBom);
+    text = utf8.decode(bom ? daten.sliced(3) : daten);
+    if (!bom && utf8.hasError()) {
+      text.clear();
+      for (const char byte : daten)
+        text += QChar(dokumente::Cp1252Zeichen(static_cast<unsigned char>(byte)));
+    }
+  }
+  std::vector<QString> zeilen;
+  const qsizetype rest = plattform::AnZeilenendenTeilen(text, [&](qsizetype von, qsizetype bis) {
+    zeilen.push_back(text.mid(von, bis - von).remove(QChar(0)));
+  });
+  if (rest < text.size()) zeilen.push_back(text.mid(rest).remove(QChar(0)));
+  return zeilen;
+}
+
+}  // namespace
+
+// Zufällige Bytes aus Zeilenenden, NUL, gültigen und abgebrochenen UTF-8-Folgen, mit und ohne
+// BOM: Zeile für Zeile gelesen gibt dieselben Absätze wie der ganze Text, geteilt.
+TEST(KlartextLesen, ZeileFuerZeileWieDerGanzeText) {
+  const QByteArray bausteine[] = {
+      "a",        "\r",       "\n",   "\r\n",         QByteArray(1, '\0'),
+      "\xC3",     "\xA4",     "\xE2", "\x82\xAC",     "\xF0\x9F\x98\x80",
+      "\xFF",     "\xED\xA0", "\x80", "\xEF\xBB\xBF", "\xC0\x80",
+      "\xF4\x90", "1:7="};
+  const QByteArray anfaenge[] = {"", "\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"};
+  uint32_t zufall = 4711;
+  for (int t = 0; t < 4000; ++t) {
+    QByteArray daten = anfaenge[t % 4];
+    const int laenge = static_cast<int>(zufall % 40);
+    for (int i = 0; i < laenge; ++i) {
+      zufall = zufall * 1103515245u + 12345u;
+      // Meist gültige Bausteine, damit auch ganze Dateien in UTF-8 vorkommen.
+      const size_t wahl = (zufall >> 16) % (t % 3 == 0 ? std::size(bausteine) : size_t{5});
+      daten += bausteine[wahl];
+    }
+    zufall = zufall * 1103515245u + 12345u;
+    ASSERT_EQ(Texte(KlartextLesen(daten, kGrund)), GanzerTextGeteilt(daten))
+        << daten.toHex().toStdString();
+  }
+}
+
+// Über mehrere Stücke, nach denen das Lesen die Bytes kürzt: in jeder Kodierung dieselben Absätze
+// wie der ganze Text, geteilt.
+TEST(KlartextLesen, GrosseDateienUeberDieFreigabeHinweg) {
+  QByteArray zeilen;
+  for (int i = 0; zeilen.size() < (qsizetype{10} << 20); ++i)
+    zeilen += QByteArray::number(i) + QByteArray(60, '7') +
+              (i % 3 == 0   ? "\r\n"
+               : i % 3 == 1 ? "\n"
+                            : "\r") +
+              (i % 7 == 0 ? QByteArray("Zirkadenl\xC3\xA4nge") : QByteArray());
+  QByteArray cp1252 = zeilen;
+  cp1252.replace("\xC3\xA4", "\xE4");
+  const QString text = QString::fromUtf8(zeilen);
+  QByteArray utf16 = "\xFF\xFE";
+  utf16.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+  for (const QByteArray& daten : {zeilen, QByteArray("\xEF\xBB\xBF") + zeilen, cp1252, utf16}) {
+    SCOPED_TRACE(daten.left(4).toHex().toStdString());
+    const std::vector<QString> erwartet = GanzerTextGeteilt(daten);
+    ASSERT_GT(erwartet.size(), 100000u);
+    EXPECT_EQ(Texte(dokumente::KlartextVerbrauchen(QByteArray(daten), kGrund)), erwartet);
+  }
 }
 
 TEST(DokumentLesen, NurWasMitRtfBeginntIstRtf) {

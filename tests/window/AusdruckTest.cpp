@@ -7,6 +7,7 @@
 #include "Aufzeichnungsdrucker.h"
 #include "Ausnahmegrenze.h"
 #include "Fenstertest.h"
+#include "Umbruch.h"
 #include "Zirkaden.h"
 
 namespace {
@@ -138,6 +139,24 @@ TEST_F(Ausdruck, NachDemOeffnenDieGeladenenZeilenUndDieWiederhergestellteBeschri
           {Art::Text, 100, 360, "Zirkade von der 1-ten bis zur 6-ten Stelle"},
           {Art::Text, 100, 520, "Zirkadenlänge = 6 Zirkade von der 1-ten bis zur 6-ten Stelle"},
       }));
+}
+
+// Hinter 20000 kombinierenden Akzenten steht der Rest der Zeile auf Papier wie am Schirm: die
+// Zeichengrenze der Anzeigezeilen gilt auch für die gedruckten Zeilen.
+TEST_F(Ausdruck, TextHinterZeichenOhneBreiteKommtAufsPapier) {
+  const QString kopf = u'1' + QString(20000, QChar(0x0301)) + QStringLiteral(":7=0,142857");
+  Ergebnis({kopf}, QStringLiteral("Zirkadenlänge = 6"));
+  ASSERT_GT(fenster.Ausgabe->Zeilenzahl(), 1);
+  Drucke();
+  ASSERT_TRUE(oberflaeche.meldungen.empty());
+  const auto texte = protokoll->Texte();
+  EXPECT_EQ(texte, ErwarteteSeite(QStringLiteral("Zirkadenlänge = 6")));
+  QString gedruckt;
+  for (size_t i = 1; i + 1 < texte.size(); ++i) {
+    EXPECT_LE(texte[i].text.size(), plattform::kZeichenJeZeile);
+    gedruckt += texte[i].text;
+  }
+  EXPECT_EQ(gedruckt, kopf);
 }
 
 TEST_F(Ausdruck, JedeAufloesungBekommtDieselbenKoordinaten) {

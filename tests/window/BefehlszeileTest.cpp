@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <QUrl>
+#include <cstdio>
 
 #include <memory>
 #include <optional>
@@ -15,6 +18,7 @@
 #include "Absatztexte.h"
 #include "AusgabeInhalt.h"
 #include "Befehlszeile.h"
+#include "Dateinamen.h"
 #include "Fenstertest.h"
 #include "Zirkaden.h"
 
@@ -177,6 +181,24 @@ TEST(Befehlszeile, ArgumenteInDerKodierungDesSystems) {
                         "Br\xc3\xbc"
                         "che.Zrk"};
   EXPECT_EQ(fenster::Argumente(2, argv), (QStringList{U("zirkaden"), U("Brüche.Zrk")}));
+}
+
+// Ein Name, der kein UTF-8 ist (Latin-1 auf alten Schulservern), bleibt als Datei seine Bytes und
+// zeigt sich mit Ersatzzeichen; Feldtexte für --rechne sind Text mit Ersatzzeichen.
+TEST(Befehlszeile, FremdeBytesBleibenImDateinamen) {
+  const char* fenster[] = {"zirkaden", "l\xe4tin1.Zrk"};
+  const fenster::Aufruf datei = fenster::AufrufDeuten(fenster::Argumente(2, fenster));
+  ASSERT_EQ(datei.art, Aufrufart::Fenster);
+  ASSERT_TRUE(datei.datei);
+  EXPECT_EQ(BytesDesNamens(*datei.datei), QByteArray("l\xe4tin1.Zrk"));
+  EXPECT_EQ(GezeigterName(*datei.datei), U("l\uFFFDtin1.Zrk"));
+
+  const char* rechne[] = {"zirkaden", "--rechne", "\xe4", "7"};
+  const fenster::Aufruf rechnen = fenster::AufrufDeuten(fenster::Argumente(4, rechne));
+  ASSERT_EQ(rechnen.art, Aufrufart::Rechnen);
+  EXPECT_EQ(rechnen.zaehler, U("\uFFFD"));
+  EXPECT_EQ(fenster::OhneFensterRechnen(rechnen.zaehler, rechnen.nenner).fehlerausgabe,
+            QByteArray("'\xef\xbf\xbd' ist kein g\xc3\xbcltiger Integerwert.\n"));
 }
 
 // --- Das echte Programm, ohne Bildschirm --------------------------------------------------------
@@ -440,6 +462,50 @@ TEST_F(Startdatei, OeffnetWieOeffnenNachDemDialog) {
     }
     oberflaeche.meldungen.clear();
   }
+}
+
+// Eine Datei mit einem Namen in Latin-1 öffnet von der Befehlszeile nach ihren Bytes, ebenso aus
+// einem Dialog, der sie listet und ihre Adresse liefert; fehlt sie, nennt die Meldung den Namen
+// mit Ersatzzeichen.
+TEST_F(Startdatei, NameInLatin1OeffnetNachSeinenBytes) {
+  const QByteArray bytes = QFile::encodeName(ordner.path()) + "/l\xe4tin1.Zrk";
+  {
+    QFile siebtel(ordner.filePath(QStringLiteral("siebtel.Zrk")));
+    ASSERT_TRUE(siebtel.open(QIODevice::ReadOnly));
+    const QByteArray inhalt = siebtel.readAll();
+    std::FILE* datei = std::fopen(bytes.constData(), "wb");
+    ASSERT_NE(datei, nullptr);
+    ASSERT_EQ(std::fwrite(inhalt.constData(), 1, size_t(inhalt.size()), datei),
+              size_t(inhalt.size()));
+    ASSERT_EQ(std::fclose(datei), 0);
+  }
+  // QTemporaryDir räumte einen solchen Namen nicht weg: Qt sieht ihn nicht.
+  const std::unique_ptr<const char, void (*)(const char*)> wegraeumen(
+      bytes.constData(), [](const char* name) { ::unlink(name); });
+
+  const char* argv[] = {"zirkaden", "l\xe4tin1.Zrk"};
+  const fenster::Aufruf aufruf = fenster::AufrufDeuten(fenster::Argumente(2, argv));
+  ASSERT_TRUE(aufruf.datei);
+  TZirkade vonDerBefehlszeile;
+  vonDerBefehlszeile.StartdateiOeffnen(*aufruf.datei);
+  EXPECT_TRUE(oberflaeche.meldungen.empty());
+  EXPECT_EQ(vonDerBefehlszeile.EditZaehler->text(), QStringLiteral("1"));
+  EXPECT_EQ(vonDerBefehlszeile.EditNenner->text(), QStringLiteral("7"));
+
+  TZirkade ueberDenDialog;
+  const QUrl adresse = QUrl::fromEncoded("file://" + bytes.toPercentEncoding("/"));
+  oberflaeche.dateiantworten.push_back(NameAusAdresse(adresse));
+  ueberDenDialog.Laden->trigger();
+  EXPECT_TRUE(oberflaeche.meldungen.empty());
+  EXPECT_EQ(Stand(ueberDenDialog), Stand(vonDerBefehlszeile));
+
+  const char* fehlt[] = {"zirkaden", "f\xe4hlt.Zrk"};
+  TZirkade ohneDatei;
+  ohneDatei.StartdateiOeffnen(*fenster::AufrufDeuten(fenster::Argumente(2, fehlt)).datei);
+  ASSERT_EQ(oberflaeche.meldungen.size(), 1u);
+  EXPECT_EQ(oberflaeche.meldungen[0].text,
+            QStringLiteral("Datei %1/f\uFFFDhlt.Zrk kann nicht geöffnet werden.")
+                .arg(QDir(ordner.path()).absolutePath()));
 }
 
 TEST_F(Startdatei, FehlendeDateiWirdMitAbsolutemNamenGemeldet) {

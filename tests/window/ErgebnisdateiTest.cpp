@@ -17,13 +17,16 @@
 #include <QScrollBar>
 #include <QStringEncoder>
 #include <QTemporaryDir>
+#include <QTest>
 #include <csignal>
 #include <functional>
 #include <memory>
 
 #include "Absatztexte.h"
+#include "Eingabefeld.h"
 #include "Farben.h"
 #include "Fenstertest.h"
+#include "Laufzeitfehler.h"
 #include "RichText.h"
 #include "Schreibstoerung.h"
 #include "Umgebung.h"
@@ -322,6 +325,46 @@ TEST_F(Ergebnisdatei, LangeZahlenImKopfBleibenGanzUndRechneRechnetSie) {
     EXPECT_EQ(fenster->Ausgabe->Zeile(0), fall.ergebniszeile);
     EXPECT_EQ(fenster->LabelErg->Caption(), fall.beschriftung);
   }
+}
+
+// Ein Kopf aus "1" und 200000 kombinierenden Akzenten: das Feld behält ihn ganz, zeigt aber nur
+// einen Auszug, den es flüssig formen kann; Rechne meldet ihn als keine Zahl und zitiert ihn
+// gekappt. Wer das Gezeigte bearbeitet, rechnet mit dem Bearbeiteten. Das Ausgabefeld zeigt den
+// ganzen Kopf samt dem, was hinter den Akzenten steht.
+TEST_F(Ergebnisdatei, KombinierendeZeichenImKopfHaltenNichtsAuf) {
+  const QString akzente(200000, QChar(0x0301));
+  const QString zaehler = u'1' + akzente;
+  Schreib(Pfad(QStringLiteral("akzente.Zrk")),
+          (zaehler + QStringLiteral(":7=0,142857\r\nZirkadenlänge = 6\r\nZirkade von der 1-ten "
+                                    "bis zur 6-ten Stelle\r\n"))
+              .toUtf8());
+  Oeffne(Pfad(QStringLiteral("akzente.Zrk")));
+  ASSERT_TRUE(oberflaeche.meldungen.empty());
+  plattform::TEingabefeld& feld = *fenster->EditZaehler;
+  EXPECT_EQ(feld.text(), zaehler);
+  const QString gezeigt = u'1' + akzente.left(plattform::kAngehaengteZeichen) + u'…';
+  EXPECT_EQ(feld.GezeigterText(), gezeigt);
+  EXPECT_EQ(fenster->EditNenner->text(), QStringLiteral("7"));
+  // Die Beschriftung ist im Etikett; die Zeilen des Felds sind der eine Absatz.
+  ASSERT_GT(fenster->Ausgabe->Zeilenzahl(), 1);
+  EXPECT_TRUE(fenster->Ausgabe->Zeile(fenster->Ausgabe->Zeilenzahl() - 1)
+                  .endsWith(QStringLiteral(":7=0,142857")));
+
+  fenster->Rechne->trigger();
+  ErwarteFehler(QStringLiteral("'%1' ist kein gültiger Integerwert.").arg(gezeigt));
+
+  // Ein kurzer Text nach dem langen zeigt sich ganz und ist wieder, was das Feld hält.
+  feld.setText(QStringLiteral("12"));
+  EXPECT_EQ(feld.text(), QStringLiteral("12"));
+  EXPECT_EQ(feld.GezeigterText(), QStringLiteral("12"));
+  feld.setText(zaehler);
+  feld.setFocus();
+  feld.end(false);
+  QTest::keyClick(&feld, Qt::Key_Backspace);
+  EXPECT_EQ(feld.text(), gezeigt.chopped(1));
+  EXPECT_EQ(feld.GezeigterText(), gezeigt.chopped(1));
+  fenster->Rechne->trigger();
+  ErwarteFehler(QStringLiteral("'%1' ist kein gültiger Integerwert.").arg(gezeigt.chopped(1)));
 }
 
 TEST_F(Ergebnisdatei, DateiDesRichEditFeldsMitUmlaut) {

@@ -9,8 +9,11 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QTest>
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
@@ -19,6 +22,7 @@
 #include "Farben.h"
 #include "Fenstertest.h"
 #include "Programmstart.h"
+#include "RichText.h"
 #include "Zirkaden.h"
 
 using namespace plattform;
@@ -385,11 +389,26 @@ TEST_F(Fenster, EinfuegenUeberDasKontextmenueBleibtBeiSechsZeichen) {
   QLineEdit* feld = zirkade->EditZaehler;
   feld->setText(QStringLiteral("1"));
   feld->setCursorPosition(1);
-  std::unique_ptr<QMenu> kontextmenue(feld->createStandardContextMenu());
+  // Das Menü, wie ein Rechtsklick es zeigt: ohne Kürzel wie Strg+V, die im Feld nichts tun,
+  // auch wo das Thema sie sonst zeigt (unter offscreen zeigt es keine).
+  QStyleHints* hinweise = QGuiApplication::styleHints();
+  const bool zeigte = hinweise->showShortcutsInContextMenus();
+  hinweise->setShowShortcutsInContextMenus(true);
+  const std::unique_ptr<QMenu> kontextmenue = zirkade->EditZaehler->ErzeugeKontextmenue();
   QAction* einfuegen = nullptr;
-  for (QAction* punkt : kontextmenue->actions())
+  for (QAction* punkt : kontextmenue->actions()) {
+    if (punkt->isSeparator()) continue;
+    EXPECT_FALSE(punkt->text().contains(u'\t')) << punkt->text().toStdString();
+    EXPECT_TRUE(punkt->shortcut().isEmpty()) << punkt->text().toStdString();
     if (punkt->text().remove(u'&').contains(QStringLiteral("Einfügen"))) einfuegen = punkt;
+  }
   ASSERT_NE(einfuegen, nullptr) << "Kontextmenü nicht deutsch";
+  // Qts eigenes Menü nennt die Kürzel; ohne sie fehlte hier nichts zu prüfen.
+  const std::unique_ptr<QMenu> qtMenue(feld->createStandardContextMenu());
+  const QList<QAction*> qtPunkte = qtMenue->actions();
+  EXPECT_TRUE(std::any_of(qtPunkte.begin(), qtPunkte.end(),
+                          [](QAction* punkt) { return punkt->text().contains(u'\t'); }));
+  hinweise->setShowShortcutsInContextMenus(zeigte);
   einfuegen->trigger();
   EXPECT_EQ(feld->text(), QStringLiteral("1-3a45"));
 
@@ -398,6 +417,35 @@ TEST_F(Fenster, EinfuegenUeberDasKontextmenueBleibtBeiSechsZeichen) {
   feld->setCursorPosition(7);
   einfuegen->trigger();
   EXPECT_EQ(feld->text(), QStringLiteral("1234567"));
+}
+
+TEST_F(Fenster, KopierenGibtTextRtfWieSpeichernUndHtmlMitDerBlauenZirkade) {
+  Rechne(QStringLiteral("1"), QStringLiteral("7"));
+  TAusgabe* ausgabe = zirkade->Ausgabe;
+  const auto kopiert = [&](qsizetype anfang, qsizetype laenge) {
+    ausgabe->setFocus();
+    ausgabe->Markiere(anfang, laenge);
+    QTest::keyClick(ausgabe, Qt::Key_C, Qt::ControlModifier);
+    return QGuiApplication::clipboard()->mimeData();
+  };
+  // Alles: dieselben Bytes, die Speichern (ohne die angehängte Beschriftung) schriebe.
+  const QMimeData* alles = kopiert(0, ausgabe->Zeichenzahl());
+  EXPECT_EQ(alles->data(QStringLiteral("text/rtf")),
+            dokumente::RtfSchreiben(ausgabe->Inhalt().Absaetze(), ausgabe->AngabenDerSchrift()));
+  EXPECT_EQ(alles->text(), ausgabe->Inhalt().Text(0, ausgabe->Zeichenzahl()));
+  // Ein Stück der Ergebniszeile: die Periode bleibt blau.
+  const QMimeData* stueck = kopiert(4, 5);
+  EXPECT_EQ(stueck->text(), QStringLiteral("0,142"));
+  const QByteArray rtf = stueck->data(QStringLiteral("application/rtf"));
+  EXPECT_TRUE(rtf.startsWith("{\\rtf1\\ansi\\ansicpg1252")) << rtf.toStdString();
+  EXPECT_TRUE(rtf.contains("\\red0\\green0\\blue255;")) << rtf.toStdString();
+  const std::vector<Absatz> gelesen = dokumente::RtfLesen(rtf, clRed);
+  ASSERT_EQ(gelesen.size(), 1u);
+  EXPECT_EQ(gelesen[0].text, QStringLiteral("0,142"));
+  EXPECT_EQ(gelesen[0].FarbeBei(1), clBlack);
+  EXPECT_EQ(gelesen[0].FarbeBei(2), clBlue);
+  EXPECT_TRUE(stueck->html().contains(QStringLiteral("<span style=\"color:#0000ff\">142</span>")))
+      << stueck->html().toStdString();
 }
 
 TEST_F(Fenster, FilterPrueftJedesZeichen) {
@@ -435,6 +483,21 @@ TEST_F(Fenster, MenueWieBeschrieben) {
   EXPECT_TRUE(datei[2]->isSeparator());
   EXPECT_EQ(datei[3], zirkade->Beenden);
   EXPECT_EQ(datei[3]->text(), QStringLiteral("&Beenden"));
+
+  const QList<QAction*> ansicht = zirkade->Ansicht->actions();
+  ASSERT_EQ(ansicht.size(), 5);
+  EXPECT_EQ(ansicht[0], zirkade->Groesser);
+  EXPECT_EQ(ansicht[0]->text(), QStringLiteral("&Größer"));
+  EXPECT_EQ(ansicht[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl++")));
+  EXPECT_EQ(ansicht[1], zirkade->Kleiner);
+  EXPECT_EQ(ansicht[1]->text(), QStringLiteral("&Kleiner"));
+  EXPECT_EQ(ansicht[1]->shortcut(), QKeySequence(QStringLiteral("Ctrl+-")));
+  EXPECT_EQ(ansicht[2], zirkade->Originalgroesse);
+  EXPECT_EQ(ansicht[2]->text(), QStringLiteral("&Originalgröße"));
+  EXPECT_EQ(ansicht[2]->shortcut(), QKeySequence(QStringLiteral("Ctrl+0")));
+  EXPECT_TRUE(ansicht[3]->isSeparator());
+  EXPECT_EQ(ansicht[4], zirkade->Rechenweg);
+  EXPECT_EQ(ansicht[4]->text(), QStringLiteral("&Rechenweg"));
 }
 
 TEST_F(Fenster, RechneUndDruckenLaufenVonDerLeisteAus) {

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QScreen>
 
+#include "Ansicht.h"
 #include "Bildschirmflaeche.h"
 #include "Dialogeinstellungen.h"
 #include "Fenstertest.h"
@@ -100,4 +101,18 @@ TEST_F(Schirm, DateidialogeUndMeldungenPassenAufDenSchirm) {
   });
   qt.Meldung(QStringLiteral("Willst du das Programm beenden?"),
              plattform::Meldungsart::Bestaetigung, {plattform::Knopf::Ja, plattform::Knopf::Nein});
+}
+
+TEST_F(Schirm, GroesserHoechstensBisZurGroesstenStufeDiePasst) {
+  const QSize schirm = Verfuegbar().size();
+  // 1024 x 600: 125 % passt (860 Pixel breit), 150 % (1032) nicht. 1280 x 1024 mit Faktor 2:
+  // schon 100 % ist zu groß, es bleibt dabei.
+  const int erwartet = schirm.width() >= 1024 ? 125 : 100;
+  for (size_t i = 0; i < fenster::kZoomstufen.size(); ++i) zirkade->Groesser->trigger();
+  EXPECT_EQ(zirkade->Zoom(), erwartet);
+  EXPECT_TRUE(oberflaeche.meldungen.empty());
+  if (erwartet > 100) ErwarteDarin(zirkade.get());
+  EXPECT_EQ(zirkade->centralWidget()->width(), 688 * erwartet / 100);
+  zirkade->Originalgroesse->trigger();
+  EXPECT_EQ(zirkade->centralWidget()->size(), QSize(688, 265));
 }

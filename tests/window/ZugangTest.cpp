@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -206,6 +207,36 @@ TEST_F(Zugang, FarblaeufeDerPeriodeUndDesRests) {
   int anfang = 0, ende = 0;
   EXPECT_EQ(text->attributes(gesamt + 1, &anfang, &ende), QString());
   EXPECT_EQ(anfang, -1);
+}
+
+// Auswahlen über den ganzen Bereich von int, in beiden Richtungen: auf den Text gekappt, ohne
+// Überlauf (INT_MAX - INT_MIN passt in kein int).
+TEST_F(Zugang, AuswahlAnDenGrenzenVonIntWirdGekappt) {
+  Rechne("1", "109");
+  QAccessibleTextInterface* text = Text();
+  const int gesamt = text->characterCount();
+  ASSERT_GT(gesamt, 10);
+  constexpr int kMin = std::numeric_limits<int>::min();
+  constexpr int kMax = std::numeric_limits<int>::max();
+  const struct {
+    int von, bis;
+    qsizetype anfang, laenge;
+  } faelle[] = {
+      {0, kMin, 0, 0},    {kMin, kMax, 0, gesamt}, {kMax, kMin, 0, gesamt},
+      {-5, 3, 0, 3},      {3, -5, 0, 3},           {gesamt - 2, kMax, gesamt - 2, 2},
+      {kMin, kMin, 0, 0}, {kMax, kMax, gesamt, 0},
+  };
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(testing::Message() << fall.von << " bis " << fall.bis);
+    for (const bool hinzufuegen : {false, true}) {
+      if (hinzufuegen)
+        text->addSelection(fall.von, fall.bis);
+      else
+        text->setSelection(0, fall.von, fall.bis);
+      EXPECT_EQ(zirkade->Ausgabe->AuswahlAnfang(), fall.anfang);
+      EXPECT_EQ(zirkade->Ausgabe->AuswahlLaenge(), fall.laenge);
+    }
+  }
 }
 
 TEST_F(Zugang, SchreibmarkeAuswahlUndZeichenfelder) {

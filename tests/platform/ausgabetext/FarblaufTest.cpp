@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QStringList>
+
 #include "AusgabeInhalt.h"
 
 using namespace plattform;
@@ -24,6 +26,42 @@ TEST(Farblauf, SucheVonNahemLaufGleichDerHalbierung) {
   }
   const Absatz blau(QStringLiteral("0123"), clBlue);
   EXPECT_EQ(blau.farben[blau.LaufBei(2, 0)].farbe, clBlue);
+}
+
+// Ein Stück des Inhalts als Absätze mit ihren Farben, wie die Zwischenablage es bekommt: das
+// Stück über Absatzgrenzen, an ihnen, nur ein Trennzeichen, über das Ende hinaus.
+TEST(Ausschnitt, AbsaetzeMitIhrenFarbenWieDerText) {
+  AusgabeInhalt inhalt;
+  inhalt.AbsatzAnhaengen(QStringLiteral("1:7=0,142857"), clBlack);
+  inhalt.Faerben(6, 6, clBlue);
+  inhalt.AbsatzAnhaengen(QString(), clRed);
+  inhalt.AbsatzAnhaengen(QStringLiteral("Zirkade"), clGreen);
+  const auto stueck = [](const char* text, std::vector<Farblauf> farben) {
+    Absatz absatz(QString::fromUtf8(text), clBlack);
+    absatz.farben = std::move(farben);
+    return absatz;
+  };
+  const struct {
+    qsizetype anfang, laenge;
+    std::vector<Absatz> absaetze;
+  } faelle[] = {
+      {0, 0, {}},
+      {4, 5, {stueck("0,142", {{0, clBlack}, {2, clBlue}})}},
+      {7, 3, {stueck("428", {{0, clBlue}})}},
+      {10, 3, {stueck("57", {{0, clBlue}}), stueck("", {{0, clRed}})}},  // samt Trennzeichen
+      {12, 1, {stueck("", {{0, clBlue}}), stueck("", {{0, clRed}})}},    // nur das Trennzeichen
+      {11, 5, {stueck("7", {{0, clBlue}}), stueck("", {{0, clRed}}), stueck("Zi", {{0, clGreen}})}},
+      {13, 1, {stueck("", {{0, clRed}}), stueck("", {{0, clGreen}})}},
+      {14, 100, {stueck("Zirkade", {{0, clGreen}})}},
+      {-5, 7, {stueck("1:", {{0, clBlack}})}},
+  };
+  for (const auto& fall : faelle) {
+    const std::vector<Absatz> teil = inhalt.Ausschnitt(fall.anfang, fall.laenge);
+    EXPECT_EQ(teil, fall.absaetze) << fall.anfang << " +" << fall.laenge;
+    QStringList texte;
+    for (const Absatz& absatz : teil) texte << absatz.text;
+    EXPECT_EQ(texte.join(u'\n'), inhalt.Text(fall.anfang, fall.laenge)) << fall.anfang;
+  }
 }
 
 // Färben lässt die Farbe hinter dem Bereich, wie sie war, bis zum letzten Zeichen, und

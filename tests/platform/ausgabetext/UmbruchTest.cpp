@@ -46,6 +46,38 @@ TEST(Umbruch, BrichtNachLeerzeichenUndTrenntZuLangeWoerter) {
         << fall.text << " bei " << fall.breite;
 }
 
+// Eine Zeile, die die Zeichengrenze erreicht, bricht dort um, auch ohne jede Breite, in
+// Ziffernläufen (am Stück wie einzeln), in Leerzeichen und nie in einem Surrogatpaar.
+TEST(Umbruch, BrichtAnDerZeichengrenze) {
+  constexpr qsizetype k = kZeichenJeZeile;
+  const QString paar = QStringLiteral("😀");
+  const struct {
+    QString text;
+    qreal zeichenbreite, breite;
+    std::vector<qsizetype> anfaenge;
+  } faelle[] = {
+      {QString(k, u'x'), 0, 10, {0}},
+      {QString(2 * k + 5, u'x'), 0, 10, {0, k, 2 * k}},
+      {QString(2 * k + 5, u'7'), 0, 10, {0, k, 2 * k}},
+      {QString(2 * k + 5, u'7'), 1, 1e7, {0, k, 2 * k}},
+      {QString(k + 1, u' '), 1, 10, {0, k}},
+      {QString(k - 1, u'x') + paar + u'b', 0, 10, {0, k + 1}},
+      {QString(k - 2, u'x') + QStringLiteral("12345"), 0, 10, {0, k}},
+      // Der Umbruch nach Breite bleibt, wie er war; die Grenze zählt ab dem Anfang der Zeile.
+      {QStringLiteral("ab ") + QString(k, u'7'), 1, 5,
+       [] {
+         std::vector<qsizetype> anfaenge{0, 3};
+         for (qsizetype a = 8; a < k + 3; a += 5) anfaenge.push_back(a);
+         return anfaenge;
+       }()},
+      {QString(k + 10, QChar(0x0301)) + QStringLiteral(":7"), 0, 10, {0, k}},
+  };
+  for (const auto& fall : faelle)
+    EXPECT_EQ(Umbrechen(fall.text, Zeichenbreiten::Fest(fall.zeichenbreite), fall.breite),
+              fall.anfaenge)
+        << fall.text.left(8).toStdString() << "… (" << fall.text.size() << ") bei " << fall.breite;
+}
+
 namespace {
 
 // Der Umbruch, wie er vor den Ziffernläufen war: jede Breite einzeln in double summiert.
@@ -62,6 +94,13 @@ std::vector<qsizetype> UmbrechenEinzeln(const QString& text, const Zeichenbreite
   qsizetype nachLeer = -1;
   qreal breiteNachLeer = 0;
   for (qsizetype i = 0; i < text.size(); ++i) {
+    if (i - anfang >= kZeichenJeZeile && !paarRest(i)) {
+      anfang = i;
+      x = 0;
+      breiteNachLeer = 0;
+      nachLeer = -1;
+      anfaenge.push_back(anfang);
+    }
     const qreal w = breiten.Breite(text, i);
     if (leer(text.at(i))) {
       x += w;

@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QImage>
 #include <QMenu>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -13,6 +14,7 @@
 #include "Absatztexte.h"
 #include "Ausgabe.h"
 #include "AusgabeInhalt.h"
+#include "Umbruch.h"
 
 using namespace plattform;
 
@@ -270,6 +272,47 @@ TEST_F(Feld, GrundfarbeGiltBisZurErstenSchreibfarbe) {
   EXPECT_EQ(ausgabe.Inhalt().Absaetze()[1].farben.front().farbe, clBlack);
 }
 
+TEST_F(Feld, KopierenGibtDieGewaehltenAbsaetzeDenReichtextschreibernErstBeimEinfuegen) {
+  ausgabe.ZeileAnhaengen(QStringLiteral("abc"));
+  ausgabe.SetzeSchreibfarbe(clBlue);
+  ausgabe.ZeileAnhaengen(QStringLiteral("142857"));
+  // Ohne Schreiber nur reiner Text.
+  ausgabe.Markiere(1, 6);
+  ausgabe.Kopieren();
+  EXPECT_EQ(QApplication::clipboard()->mimeData()->formats(), QStringList{"text/plain"});
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("bc\n142"));
+
+  int geschrieben = 0;
+  std::vector<Absatz> bekommen;
+  ausgabe.SetzeReichtextschreiber(
+      {[&](const std::vector<Absatz>& absaetze, const Schriftangaben& schrift) {
+         ++geschrieben;
+         bekommen = absaetze;
+         EXPECT_EQ(schrift, ausgabe.AngabenDerSchrift());
+         return QByteArray("{\\rtf1 x}");
+       },
+       [&](const std::vector<Absatz>&, const Schriftangaben&) {
+         ++geschrieben;
+         return QStringLiteral("<p>x</p>");
+       }});
+  ausgabe.Kopieren();
+  const QMimeData* daten = QApplication::clipboard()->mimeData();
+  EXPECT_EQ(daten->formats(), (QStringList{"text/plain", "text/html", "text/rtf", "application/rtf",
+                                           "text/richtext"}));
+  // Geschrieben wird erst, wenn jemand einfügt; das Feld darf sich bis dahin ändern.
+  EXPECT_EQ(geschrieben, 0);
+  ausgabe.Leeren();
+  EXPECT_EQ(daten->data(QStringLiteral("text/rtf")), QByteArray("{\\rtf1 x}"));
+  EXPECT_EQ(daten->data(QStringLiteral("application/rtf")), QByteArray("{\\rtf1 x}"));
+  EXPECT_EQ(daten->html(), QStringLiteral("<p>x</p>"));
+  EXPECT_EQ(daten->text(), QStringLiteral("bc\n142"));
+  EXPECT_EQ(geschrieben, 2);
+  std::vector<Absatz> erwartet{Absatz(QStringLiteral("bc"), clRed),
+                               Absatz(QStringLiteral("142"), clBlue)};
+  erwartet[0].farben.front().farbe = ausgabe.Grundfarbe();
+  EXPECT_EQ(bekommen, erwartet);
+}
+
 TEST_F(Feld, TastaturMarkiertUndStrgCKopiert) {
   ausgabe.ZeileAnhaengen(QStringLiteral("abc"));
   ausgabe.ZeileAnhaengen(Ergebniszeile(300));
@@ -438,21 +481,54 @@ TEST_F(Feld, MaltNurWasZuSehenIst) {
   EXPECT_TRUE(hatFarbe(0, Qt::black));
   EXPECT_TRUE(hatFarbe(0, Qt::blue));
 
-  // Tabulatoren brechen nie um: 100000 davon sind eine Anzeigezeile, "ende" steht darunter.
+  // Tabulatoren ragen über den Rand und brechen nicht selbst um, erst an der Zeichengrenze;
+  // gemessen wird je Zeile nur bis zum Rand, und "ende" steht unter ihnen.
   ausgabe.Leeren();
   ausgabe.SetzeSchreibfarbe(clBlue);
   ausgabe.ZeileAnhaengen(QString(100000, u'\t') + QStringLiteral("ende"));
   ASSERT_EQ(Zeilen(ausgabe).back(), QStringLiteral("ende"));
+  EXPECT_EQ(ausgabe.Zeilenzahl(), (100000 + kZeichenJeZeile - 1) / kZeichenJeZeile + 1);
   ausgabe.viewport()->render(&bild);
-  EXPECT_LE(ausgabe.LetzterMalaufwand().zeichen, bild.width() + 4);
-  EXPECT_TRUE(hatFarbe(1, Qt::blue));
+  EXPECT_LE(ausgabe.LetzterMalaufwand().zeichen, balken->pageStep() * (bild.width() + 4));
+  balken->setValue(balken->maximum());
+  ausgabe.viewport()->render(&bild);
+  EXPECT_TRUE(hatFarbe(ausgabe.Zeilenzahl() - 1 - balken->value(), Qt::blue));
+}
 
-  // Zeichen ohne Breite bringen den Rand nie näher; auch dann misst das Malen nicht alle.
-  ausgabe.Leeren();
-  ausgabe.ZeileAnhaengen(QString(100000, QChar(0x200B)));
-  ASSERT_EQ(ausgabe.Zeilenzahl(), 1);
-  ausgabe.viewport()->render(&bild);
-  EXPECT_LT(ausgabe.LetzterMalaufwand().zeichen, 10000);
+// Zeichen ohne Breite bringen den Rand nie näher: eine Anzeigezeile bricht an der Zeichengrenze
+// um, damit jedes Zeichen auf einer Zeile steht, die man malen und drucken kann, auch das, was
+// hinter 200000 kombinierenden Zeichen steht. Gemalt wird je Zeile höchstens die Grenze.
+TEST_F(Feld, JedesZeichenStehtAufEinerAnzeigezeile) {
+  ausgabe.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&ausgabe));
+  QImage bild(ausgabe.viewport()->size(), QImage::Format_RGB32);
+  for (const QChar ohneBreite : {QChar(0x0301), QChar(0x200B)}) {
+    SCOPED_TRACE(static_cast<int>(ohneBreite.unicode()));
+    const QString absatz =
+        QStringLiteral("1") + QString(200000, ohneBreite) + QStringLiteral(":7=0,142857");
+    ausgabe.Leeren();
+    ausgabe.ZeileAnhaengen(absatz);
+    const std::vector<QString> zeilen = Zeilen(ausgabe);
+    ASSERT_EQ(zeilen.size(), size_t{(200012 + kZeichenJeZeile - 1) / kZeichenJeZeile});
+    QString zusammen;
+    for (const QString& zeile : zeilen) {
+      EXPECT_LE(zeile.size(), kZeichenJeZeile);
+      zusammen += zeile;
+    }
+    EXPECT_EQ(zusammen, absatz);
+    EXPECT_TRUE(zeilen.back().endsWith(QStringLiteral(":7=0,142857")));
+    QScrollBar* balken = ausgabe.verticalScrollBar();
+    balken->setValue(balken->maximum());
+    ausgabe.viewport()->render(&bild);
+    EXPECT_LE(ausgabe.LetzterMalaufwand().zeichen, balken->pageStep() * kZeichenJeZeile);
+    // In der Reihe der letzten Zeile steht Schrift auf dem weißen Grund.
+    const int hoehe = QFontMetrics(ausgabe.Zeichenschrift()).lineSpacing();
+    const int reihe = ausgabe.Zeilenzahl() - 1 - balken->value();
+    bool gemalt = false;
+    for (int y = reihe * hoehe; y < (reihe + 1) * hoehe && !gemalt; ++y)
+      for (int x = 0; x < bild.width() && !gemalt; ++x) gemalt = bild.pixelColor(x, y) != Qt::white;
+    EXPECT_TRUE(gemalt);
+  }
 }
 
 TEST(AusgabeInhalt, FaerbenUndLoeschenUeberAbsatzgrenzen) {

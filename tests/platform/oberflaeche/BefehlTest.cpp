@@ -156,6 +156,29 @@ TEST(EchteMeldungsfenster, TextErscheintWieErIst) {
         name);
 }
 
+// Ein Text, den das Fenster nicht flüssig formen könnte (200000 kombinierende Akzente: Minuten),
+// kommt gekappt ins Fenster, auch wenn ihn niemand vorher gekappt hat; ein langer Dateiname
+// passt ganz hinein.
+TEST(EchteMeldungsfenster, LangeKettenKommenGekappt) {
+  const QString akzente =
+      QStringLiteral("'1") + QString(200000, QChar(0x0301)) + QStringLiteral("' ist kein Wert.");
+  const QString pfad = QStringLiteral("Datei /") + QString(4300, u'd') + QStringLiteral(".Zrk");
+  const struct {
+    QString text, gezeigt;
+  } faelle[] = {
+      {akzente, QStringLiteral("'1") + QString(kAngehaengteZeichen, QChar(0x0301)) + u'…'},
+      {pfad, pfad},
+  };
+  for (const auto& fall : faelle)
+    ZeigeEchtesFenster(
+        Meldungsart::Fehler, {Knopf::OK},
+        [&](QMessageBox& box) {
+          EXPECT_EQ(box.text(), fall.gezeigt);
+          box.close();
+        },
+        fall.text);
+}
+
 // Scheitert das Malen, kommt das Fehlerfenster erst nach dem Ereignis und nur einmal, solange
 // jedes neue Malen wieder scheitert; nach einem gelungenen Malen meldet sich ein Fehler wieder.
 TEST(Fehlerfenster, MalfehlerErscheintEinmalNachDemMalen) {
