@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QIntValidator>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -55,7 +56,11 @@ TRechenweg::TRechenweg(QWidget* hauptfenster)
   if (hauptfenster_ != nullptr) hauptfenster_->installEventFilter(this);
   qApp->installEventFilter(this);
   NurHinweis(kVorDemErstenErgebnis);
-  resize(1000, 700);
+  // Auf kleinen Schirmen nicht größer als der Schirm.
+  QSize groesse(1000, 700);
+  if (const QScreen* schirm = QGuiApplication::primaryScreen())
+    groesse = groesse.boundedTo(schirm->availableGeometry().size() * 9 / 10);
+  resize(groesse);
 }
 
 TRechenweg::~TRechenweg() {
