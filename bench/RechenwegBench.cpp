@@ -31,12 +31,17 @@ class Malzaehler : public QObject {
 void RechenwegOeffnen(benchmark::State& zustand) {
   const QString nenner = QString::number(zustand.range(0));
   for (auto _ : zustand) {
-    TRechenweg fenster(nullptr);
-    Malzaehler zaehler(fenster.Divisionsbild);
-    fenster.Zeige(QStringLiteral("1"), nenner, false);
-    fenster.show();
+    auto fenster = std::make_unique<TRechenweg>(nullptr);
+    Malzaehler zaehler(fenster->Divisionsbild);
+    fenster->Zeige(QStringLiteral("1"), nenner, false);
+    fenster->show();
     for (int i = 0; i < 100 && zaehler.bilder == 0; ++i) QApplication::processEvents();
     if (zaehler.bilder == 0) zustand.SkipWithError("nicht gemalt");
+    // Das Schließen gehört nicht zum Öffnen.
+    zustand.PauseTiming();
+    fenster.reset();
+    QApplication::processEvents();
+    zustand.ResumeTiming();
   }
 }
 BENCHMARK(RechenwegOeffnen)->Arg(999983)->Unit(benchmark::kMillisecond);
