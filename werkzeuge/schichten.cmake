@@ -32,6 +32,8 @@ function(schicht_von pfad ergebnis)
     set(s documents)
   elseif(pfad MATCHES "^(tests/)?rechenweg/")
     set(s rechenweg)
+  elseif(pfad MATCHES "^(tests/)?ueben/")
+    set(s ueben)
   elseif(pfad MATCHES "^(tests/)?window/" OR pfad MATCHES "^bench/")
     set(s window)
   elseif(pfad MATCHES "^tests/hilfen/")
@@ -42,7 +44,7 @@ endfunction()
 
 # Was jede Schicht einbinden darf: die Plattform unten in vier Teilen (Grundlage; Ausgabetext und
 # System je auf ihr; die Widgets auf allen dreien), Rechnen und Dokumente ohne Widgets darüber,
-# daneben der Rechenweg über dem Rechnen, das Fenster oben. Die Testhilfen stehen auf Ausgabetext und System.
+# daneben Rechenweg und Üben über dem Rechnen, das Fenster oben. Die Testhilfen stehen auf Ausgabetext und System.
 set(darf_grundlage grundlage)
 set(darf_ausgabetext grundlage ausgabetext)
 set(darf_system grundlage system)
@@ -50,8 +52,9 @@ set(darf_oberflaeche grundlage ausgabetext system oberflaeche)
 set(darf_computation grundlage ausgabetext computation)
 set(darf_documents grundlage ausgabetext system computation documents)
 set(darf_rechenweg grundlage ausgabetext computation rechenweg)
-set(darf_window grundlage ausgabetext system oberflaeche computation documents rechenweg window
-    hilfen)
+set(darf_ueben grundlage ausgabetext computation rechenweg ueben)
+set(darf_window grundlage ausgabetext system oberflaeche computation documents rechenweg ueben
+    window hilfen)
 set(darf_hilfen grundlage ausgabetext system hilfen)
 # Eine Datei direkt unter platform/ gehört zu keiner der Schichten und darf nur ihresgleichen.
 set(darf_platform platform)
@@ -61,6 +64,7 @@ file(GLOB_RECURSE quellen RELATIVE "${WURZEL}"
      "${WURZEL}/computation/*.h" "${WURZEL}/computation/*.cpp"
      "${WURZEL}/documents/*.h" "${WURZEL}/documents/*.cpp"
      "${WURZEL}/rechenweg/*.h" "${WURZEL}/rechenweg/*.cpp"
+     "${WURZEL}/ueben/*.h" "${WURZEL}/ueben/*.cpp"
      "${WURZEL}/window/*.h" "${WURZEL}/window/*.cpp"
      "${WURZEL}/tests/*.h" "${WURZEL}/tests/*.cpp"
      "${WURZEL}/bench/*.h" "${WURZEL}/bench/*.cpp")

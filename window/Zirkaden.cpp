@@ -142,6 +142,9 @@ TZirkade::TZirkade(QWidget* eltern) : QMainWindow(eltern) {
   Rechenweg = Ansicht->addAction(QStringLiteral("&Rechenweg"));
   // Mit Strg und Umschalt: erreicht die Zahlenfelder und ihren Zeichenfilter nie.
   Rechenweg->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
+  Extras = MainMenu1->addMenu(QStringLiteral("&Extras"));
+  Aufgabenblatt = Extras->addAction(QStringLiteral("&Aufgabenblatt …"));
+  DezimalInBruch = Extras->addAction(QStringLiteral("Dezimalzahl in &Bruch …"));
   new fenster::EindeutigeZugriffstasten(MainMenu1);
   new fenster::LeistenbefehleMitTastatur(MainMenu1);
 
@@ -160,6 +163,8 @@ TZirkade::TZirkade(QWidget* eltern) : QMainWindow(eltern) {
            LabelZaehler, LabelNenner, LabelErg, LabelOben, EditZaehler, EditNenner, Ausgabe})
     grundmasse_.push_back({komponente, komponente->geometry(), komponente->font()});
   BefehlVerbinden(Rechenweg, &TZirkade::RechenwegClick);
+  BefehlVerbinden(Aufgabenblatt, &TZirkade::AufgabenblattClick);
+  BefehlVerbinden(DezimalInBruch, &TZirkade::DezimalInBruchClick);
 
   // Die Fensterfläche bestimmt die Größe; der Benutzer kann sie nicht ändern.
   layout()->setSizeConstraint(QLayout::SetFixedSize);

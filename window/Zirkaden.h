@@ -7,9 +7,9 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <vector>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "Arithmetik.h"
 #include "Ausgabe.h"
@@ -55,6 +55,9 @@ class TZirkade : public QMainWindow {
   QAction* Kleiner;
   QAction* Originalgroesse;
   QAction* Rechenweg;
+  QMenu* Extras;
+  QAction* Aufgabenblatt;
+  QAction* DezimalInBruch;
 
   // Befehle; Sender ist der gewählte Menüpunkt.
   void RechneClick(QObject* Sender);
@@ -73,6 +76,9 @@ class TZirkade : public QMainWindow {
   void RechenwegClick(QObject* Sender);
   // Das Fenster Rechenweg, solange es besteht; sonst nullptr.
   TRechenweg* Rechenwegfenster() const { return rechenweg_.get(); }
+  // Extras (Uebendialoge.cpp): ändern das Fenster nur mit "Im Hauptfenster rechnen".
+  void AufgabenblattClick(QObject* Sender);
+  void DezimalInBruchClick(QObject* Sender);
   // Was Öffnen nach der Wahl im Dialog tut; Laufzeitfehler gehen an den Aufrufer.
   void DateiLaden(const QString& datei);
   // Öffnet die Datei der Befehlszeile wie Öffnen; ein Fehler erscheint im Fehlerfenster, und

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 #include <QByteArray>
+#include <QGuiApplication>
 #include <QTimer>
 #include <cstdio>
 
@@ -51,6 +52,36 @@ int FensterZeigen(char* programmname, const std::optional<QString>& datei) {
   return ergebnis;
 }
 
+// Was ohne Fenster läuft. Das Aufgabenblatt braucht Schriften, also ein Anwendungsobjekt, aber
+// keinen Bildschirm: Qt malt es auf der Plattform ohne Anzeige.
+fenster::Rechenausgabe OhneFenster(int argc, char** argv, const fenster::Aufruf& aufruf) {
+  switch (aufruf.art) {
+    case fenster::Aufrufart::Bruch:
+      return fenster::OhneFensterInBruch(aufruf.dezimalzahl);
+    case fenster::Aufrufart::Aufgabenblatt: {
+      static char ersatzname[] = "zirkaden";
+      static char plattform[] = "-platform";
+      static char ohneAnzeige[] = "offscreen";
+      char* argumente[] = {argc > 0 && argv[0] != nullptr ? argv[0] : ersatzname, plattform,
+                           ohneAnzeige, nullptr};
+      int anzahl = 3;
+      // Auf der Standardfehlerausgabe stehen nur die eigenen Meldungen, keine Hinweise von Qt
+      // über die Umgebung.
+      qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+      QGuiApplication anwendung(anzahl, argumente);
+      return fenster::OhneFensterAufgabenblatt(aufruf.blatt, aufruf.pdfDatei);
+    }
+    case fenster::Aufrufart::Rechnen:
+    case fenster::Aufrufart::Rechenweg:
+    case fenster::Aufrufart::Fenster:
+    case fenster::Aufrufart::Hilfe:
+    case fenster::Aufrufart::Version:
+    case fenster::Aufrufart::Fehler:
+      break;
+  }
+  return fenster::OhneFensterRechnen(aufruf.zaehler, aufruf.nenner);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -62,9 +93,10 @@ int main(int argc, char** argv) {
     case fenster::Aufrufart::Fehler:
       Schreiben(stderr, aufruf.text.toUtf8());
       return fenster::kFalscherAufruf;
-    case fenster::Aufrufart::Rechnen: {
-      const fenster::Rechenausgabe ausgabe =
-          fenster::OhneFensterRechnen(aufruf.zaehler, aufruf.nenner);
+    case fenster::Aufrufart::Rechnen:
+    case fenster::Aufrufart::Bruch:
+    case fenster::Aufrufart::Aufgabenblatt: {
+      const fenster::Rechenausgabe ausgabe = OhneFenster(argc, argv, aufruf);
       if (!Schreiben(stdout, ausgabe.standardausgabe)) {
         Schreiben(stderr,
                   QByteArrayLiteral("zirkaden: die Standardausgabe lässt sich nicht schreiben\n"));

@@ -49,6 +49,7 @@ struct Deutungsfall {
   std::optional<QString> datei = std::nullopt;
   QString zaehler = {};
   QString nenner = {};
+  QString dezimalzahl = {};
 };
 
 void PrintTo(const Deutungsfall& fall, std::ostream* aus) { *aus << fall.name; }
@@ -64,6 +65,7 @@ TEST_P(Deutung, EntscheidetWasGeschieht) {
   EXPECT_EQ(aufruf.datei, fall.datei);
   EXPECT_EQ(aufruf.zaehler, fall.zaehler);
   EXPECT_EQ(aufruf.nenner, fall.nenner);
+  EXPECT_EQ(aufruf.dezimalzahl, fall.dezimalzahl);
 }
 
 const QString kHilfe = fenster::Hilfetext();
@@ -170,11 +172,109 @@ INSTANTIATE_TEST_SUITE_P(
                      {U("--rechne"), U("-abc"), U("7")},
                      Aufrufart::Fehler,
                      Falsch("unbekannte Option „-a“")},
+        Deutungsfall{"Bruch",
+                     {U("--bruch"), U("0,1(6)")},
+                     Aufrufart::Bruch,
+                     {},
+                     std::nullopt,
+                     {},
+                     {},
+                     U("0,1(6)")},
+        Deutungsfall{"BruchNegativ",
+                     {U("--bruch"), U("-0,(3)")},
+                     Aufrufart::Bruch,
+                     {},
+                     std::nullopt,
+                     {},
+                     {},
+                     U("-0,(3)")},
+        Deutungsfall{"BruchOhneArgument",
+                     {U("--bruch")},
+                     Aufrufart::Fehler,
+                     Falsch("--bruch braucht genau ein Argument, die DEZIMALZAHL")},
+        Deutungsfall{"BruchMitZweiArgumenten",
+                     {U("--bruch"), U("0,5"), U("0,25")},
+                     Aufrufart::Fehler,
+                     Falsch("--bruch braucht genau ein Argument, die DEZIMALZAHL")},
+        Deutungsfall{"BruchUndRechne",
+                     {U("--bruch"), U("0,5"), U("--rechne")},
+                     Aufrufart::Fehler,
+                     Falsch("--rechne und --bruch gehen nicht zusammen")},
+        Deutungsfall{"AufgabenblattOhneDatei",
+                     {U("--aufgabenblatt")},
+                     Aufrufart::Fehler,
+                     Falsch("der Option „--aufgabenblatt“ fehlt ihr Wert DATEI")},
+        Deutungsfall{"AufgabenblattMitArgument",
+                     {U("--aufgabenblatt"), U("a.pdf"), U("b.pdf")},
+                     Aufrufart::Fehler,
+                     Falsch("--aufgabenblatt nimmt keine weiteren Argumente")},
+        Deutungsfall{"AufgabenblattUndBruch",
+                     {U("--aufgabenblatt"), U("a.pdf"), U("--bruch"), U("0,5")},
+                     Aufrufart::Fehler,
+                     Falsch("--aufgabenblatt geht nicht mit --rechne oder --bruch")},
+        Deutungsfall{"BlattoptionOhneAufgabenblatt",
+                     {U("--nenner"), U("2-9")},
+                     Aufrufart::Fehler,
+                     Falsch("--nenner gilt nur mit --aufgabenblatt")},
+        Deutungsfall{"AnzahlZuGross",
+                     {U("--aufgabenblatt"), U("a.pdf"), U("--anzahl"), U("41")},
+                     Aufrufart::Fehler,
+                     Falsch("--anzahl nimmt eine Zahl von 1 bis 40, nicht „41“")},
+        Deutungsfall{"AnzahlNull",
+                     {U("--aufgabenblatt"), U("a.pdf"), U("--anzahl"), U("0")},
+                     Aufrufart::Fehler,
+                     Falsch("Ein Blatt hat 1 bis 40 Aufgaben.")},
+        Deutungsfall{"UnbekannteArt",
+                     {U("--aufgabenblatt"), U("a.pdf"), U("--arten"), U("rein,endlos")},
+                     Aufrufart::Fehler,
+                     Falsch("--arten kennt abbrechend, rein und gemischt, nicht „endlos“")},
+        Deutungsfall{"BereichOhneZahl",
+                     {U("--aufgabenblatt"), U("a.pdf"), U("--nenner"), U("2-x")},
+                     Aufrufart::Fehler,
+                     Falsch("--nenner nimmt einen Bereich wie 2-50, nicht „2-x“")},
+        Deutungsfall{"NennerZuGross",
+                     {U("--aufgabenblatt"), U("a.pdf"), U("--nenner"), U("2-1000000")},
+                     Aufrufart::Fehler,
+                     Falsch("Die Nenner reichen von 1 bis höchstens 999999, der kleinste nicht "
+                            "über den größten.")},
+        Deutungsfall{"BlattnummerNegativ",
+                     {U("--aufgabenblatt"), U("a.pdf"), U("--blatt"), U("-3")},
+                     Aufrufart::Fehler,
+                     Falsch("--blatt nimmt eine Zahl, nicht „-3“")},
         Deutungsfall{"NegativeZahlOhneRechneIstOption",
                      {U("-1")},
                      Aufrufart::Fehler,
                      Falsch("unbekannte Option „-1“")}),
     [](const ::testing::TestParamInfo<Deutungsfall>& fall) { return fall.param.name; });
+
+TEST(Befehlszeile, EinstellungenDesAufgabenblatts) {
+  const fenster::Aufruf vorgabe =
+      fenster::AufrufDeuten({U("zirkaden"), U("--aufgabenblatt"), U("blatt.pdf")});
+  ASSERT_EQ(vorgabe.art, Aufrufart::Aufgabenblatt);
+  EXPECT_EQ(vorgabe.pdfDatei, U("blatt.pdf"));
+  EXPECT_EQ(vorgabe.blatt.anzahl, ueben::Blatteinstellungen{}.anzahl);
+  EXPECT_EQ(vorgabe.blatt.titel, U("Periodische Dezimalbrüche"));
+
+  const fenster::Aufruf aufruf =
+      fenster::AufrufDeuten({U("zirkaden"), U("--aufgabenblatt=blatt.pdf"), U("--anzahl"), U("12"),
+                             U("--arten"), U("gemischt,abbrechend"), U("--nenner"), U("3-999999"),
+                             U("--perioden"), U("7"), U("--jeder-zaehler"), U("--ungekuerzt"),
+                             U("--titel"), U("Übung 3"), U("--blatt"), U("4711")});
+  ASSERT_EQ(aufruf.art, Aufrufart::Aufgabenblatt) << aufruf.text.toStdString();
+  const ueben::Blatteinstellungen& e = aufruf.blatt;
+  EXPECT_EQ(e.anzahl, 12);
+  EXPECT_TRUE(e.abbrechend);
+  EXPECT_FALSE(e.reinPeriodisch);
+  EXPECT_TRUE(e.gemischtPeriodisch);
+  EXPECT_EQ(e.nennerVon, 3u);
+  EXPECT_EQ(e.nennerBis, 999999u);
+  EXPECT_EQ(e.periodeVon, 7u);
+  EXPECT_EQ(e.periodeBis, 7u);
+  EXPECT_FALSE(e.zaehlerKleinerAlsNenner);
+  EXPECT_FALSE(e.nurGekuerzt);
+  EXPECT_EQ(e.titel, U("Übung 3"));
+  EXPECT_EQ(e.blattnummer, 4711u);
+}
 
 TEST(Befehlszeile, ArgumenteInDerKodierungDesSystems) {
   const char* argv[] = {"zirkaden",
@@ -273,6 +373,41 @@ INSTANTIATE_TEST_SUITE_P(
                      {U("--rechne"), U("1"), U("2"), U("3")},
                      {},
                      kZweiArgumente,
+                     2},
+        Programmfall{"BruchMitVorperiode",
+                     {U("--bruch"), U("0,1(6)")},
+                     U("1:6\nx = 0,1(6)\n10 · x = 1,(6)\n100 · x = 16,(6)\n"
+                       "subtrahieren: 90 · x = 15\nx = 15 : 90 = 1 : 6 (gekürzt mit 15)\n"),
+                     {},
+                     0},
+        Programmfall{"BruchNegativMitPunkt",
+                     {U("--bruch"), U("-0.(3)")},
+                     U("-1:3\nx = -0,(3)\n10 · x = -3,(3)\nsubtrahieren: 9 · x = -3\n"
+                       "x = -3 : 9 = -1 : 3 (gekürzt mit 3)\n"),
+                     {},
+                     0},
+        Programmfall{"BruchNullKommaPeriodeNeun",
+                     {U("--bruch"), U("0_9")},
+                     {},
+                     U("Vor der Periode fehlt das Komma: etwa 0,(3) statt (3).\n"),
+                     1},
+        Programmfall{"BruchNeunen",
+                     {U("--bruch"), U("0,_9")},
+                     U("1:1\nx = 0,(9)\n10 · x = 9,(9)\nsubtrahieren: 9 · x = 9\n"
+                       "x = 9 : 9 = 1 : 1 (gekürzt mit 9)\n0,(9) = 1, denn der Abstand zwischen "
+                       "beiden ist kleiner als 0,1, als 0,01, als 0,001 und als jede noch so "
+                       "kleine positive Zahl, also 0.\n"),
+                     {},
+                     0},
+        Programmfall{"BruchUnlesbar",
+                     {U("--bruch"), U("0,1()")},
+                     {},
+                     U("Die Periode ist leer: in ihr steht mindestens eine Ziffer.\n"),
+                     1},
+        Programmfall{"BruchOhneArgument",
+                     {U("--bruch")},
+                     {},
+                     Falsch("--bruch braucht genau ein Argument, die DEZIMALZAHL"),
                      2}),
     [](const ::testing::TestParamInfo<Programmfall>& fall) { return fall.param.name; });
 
@@ -370,6 +505,98 @@ TEST(RechnenOhneFensterInC, AusgabeInUtf8) {
   const Lauf fehler = Starte({QStringLiteral("--rechne"), U("ä"), U("8")}, QStringLiteral("C"));
   EXPECT_EQ(fehler.fehlerausgabe, QByteArray("'\xc3\xa4' ist kein g\xc3\xbcltiger Integerwert.\n"));
   EXPECT_EQ(fehler.rueckgabewert, 1);
+}
+
+// --- --aufgabenblatt: beide Blätter als PDF ------------------------------------------------------
+
+// Der Text des PDF, wie pdftotext ihn liest, und die Zahl der Seiten.
+struct Pdftext {
+  QString text;
+  int seiten = 0;
+};
+
+Pdftext PdfLesen(const QString& datei) {
+  Pdftext gelesen;
+  QProcess text;
+  text.start(QStringLiteral("pdftotext"), {datei, QStringLiteral("-")});
+  if (text.waitForFinished(60000)) gelesen.text = QString::fromUtf8(text.readAllStandardOutput());
+  QProcess angaben;
+  angaben.start(QStringLiteral("pdfinfo"), {datei});
+  if (angaben.waitForFinished(60000)) {
+    for (const QString& zeile : QString::fromUtf8(angaben.readAllStandardOutput()).split(u'\n'))
+      if (zeile.startsWith(QStringLiteral("Pages:")))
+        gelesen.seiten = zeile.mid(6).trimmed().toInt();
+  }
+  return gelesen;
+}
+
+TEST(AufgabenblattOhneFenster, BeideBlaetterMitAufgabenUndLoesungen) {
+  QTemporaryDir ordner;
+  ASSERT_TRUE(ordner.isValid());
+  const QString datei = ordner.filePath(QStringLiteral("blatt.pdf"));
+  const Lauf lauf = Starte({U("--aufgabenblatt"), datei, U("--anzahl"), U("16"), U("--blatt"),
+                            U("9"), U("--titel"), U("Übung zu Perioden")});
+  ASSERT_EQ(lauf.rueckgabewert, 0) << lauf.fehlerausgabe.toStdString();
+  EXPECT_EQ(QString::fromUtf8(lauf.fehlerausgabe), QString());
+  EXPECT_EQ(QString::fromUtf8(lauf.standardausgabe),
+            U("Blatt Nr. 9 mit 16 Aufgaben: 2 Seiten Aufgaben und 2 Seiten Lösungen in ") + datei +
+                u'\n');
+
+  // Dieselben Aufgaben wie im Dialog für dieselben Einstellungen.
+  ueben::Blatteinstellungen e;
+  e.anzahl = 16;
+  e.blattnummer = 9;
+  const ueben::Aufgabenblatt blatt = ueben::AufgabenErzeugen(e);
+  const Pdftext pdf = PdfLesen(datei);
+  if (pdf.text.isEmpty()) GTEST_SKIP() << "pdftotext fehlt";
+  EXPECT_EQ(pdf.seiten, 4);
+  const qsizetype loesungen = pdf.text.indexOf(U("Übung zu Perioden – Lösungen"));
+  ASSERT_GT(loesungen, 0);
+  EXPECT_TRUE(pdf.text.startsWith(U("Übung zu Perioden")));
+  EXPECT_TRUE(pdf.text.contains(U("Name: ")));
+  EXPECT_TRUE(pdf.text.contains(U("Datum: ")));
+  EXPECT_TRUE(pdf.text.contains(U("Aufgaben – Seite 2 von 2")));
+  EXPECT_TRUE(pdf.text.contains(U("Lösungen – Seite 2 von 2")));
+  for (size_t i = 0; i < blatt.aufgaben.size(); ++i) {
+    const ueben::Aufgabe& aufgabe = blatt.aufgaben[i];
+    const QString frage = QStringLiteral("%1) %2 = ?").arg(i + 1).arg(aufgabe.Bruchtext());
+    const qsizetype stelle = pdf.text.indexOf(frage);
+    EXPECT_TRUE(stelle >= 0 && stelle < loesungen) << frage.toStdString();
+    // Die Lösung ohne Klammern (der Strich ist gemalt) und ihre Art.
+    const QString antwort =
+        aufgabe.Bruchtext() + U(" = ") + aufgabe.Antworttext().remove(u'(').remove(u')');
+    EXPECT_GT(pdf.text.indexOf(antwort, loesungen), loesungen) << antwort.toStdString();
+    EXPECT_GT(pdf.text.indexOf(aufgabe.Arttext(), loesungen), loesungen);
+  }
+}
+
+TEST(AufgabenblattOhneFenster, ZuWenigeUndKeinePassenden) {
+  QTemporaryDir ordner;
+  ASSERT_TRUE(ordner.isValid());
+  const QString datei = ordner.filePath(QStringLiteral("blatt.pdf"));
+  const Lauf wenige =
+      Starte({U("--aufgabenblatt"), datei, U("--anzahl"), U("40"), U("--nenner"), U("2-20"),
+              U("--perioden"), U("6"), U("--arten"), U("rein,gemischt")});
+  EXPECT_EQ(wenige.rueckgabewert, 0);
+  EXPECT_EQ(QString::fromUtf8(wenige.fehlerausgabe),
+            U("Nur 24 Brüche passen zu diesen Einstellungen; das Blatt hat darum 24 Aufgaben "
+              "statt 40.\n"));
+  EXPECT_TRUE(QFile::exists(datei));
+
+  const QString keine = ordner.filePath(QStringLiteral("keine.pdf"));
+  const Lauf keiner = Starte({U("--aufgabenblatt"), keine, U("--nenner"), U("2-20"),
+                              U("--perioden"), U("7"), U("--arten"), U("rein,gemischt")});
+  EXPECT_EQ(keiner.rueckgabewert, 1);
+  EXPECT_EQ(QString::fromUtf8(keiner.fehlerausgabe),
+            U("Kein Bruch passt zu diesen Einstellungen.\n"));
+  EXPECT_TRUE(keiner.standardausgabe.isEmpty());
+  EXPECT_FALSE(QFile::exists(keine));
+
+  const QString ohneOrdner = ordner.filePath(QStringLiteral("fehlt/blatt.pdf"));
+  const Lauf nichtSchreibbar = Starte({U("--aufgabenblatt"), ohneOrdner});
+  EXPECT_EQ(nichtSchreibbar.rueckgabewert, 1);
+  EXPECT_EQ(QString::fromUtf8(nichtSchreibbar.fehlerausgabe),
+            U("Datei ") + ohneOrdner + U(" kann nicht erstellt werden.\n"));
 }
 
 // --- Start mit einer Datei

@@ -459,7 +459,10 @@ TEST_F(Fenster, FilterPrueftJedesZeichen) {
 
 TEST_F(Fenster, MenueWieBeschrieben) {
   const QList<QAction*> leiste = zirkade->MainMenu1->actions();
-  ASSERT_EQ(leiste.size(), 4);
+  // Die Punkte der Leiste in ihrer Reihenfolge, Extras nach Ansicht am Ende.
+  ASSERT_EQ(leiste.size(), 5);
+  EXPECT_EQ(leiste[4], zirkade->Extras->menuAction());
+  EXPECT_EQ(leiste[4]->text(), QStringLiteral("&Extras"));
   EXPECT_EQ(zirkade->menuBar(), zirkade->MainMenu1);
   EXPECT_EQ(leiste[0], zirkade->Datei->menuAction());
   EXPECT_EQ(leiste[0]->text(), QStringLiteral("&Datei"));

@@ -69,11 +69,13 @@ class Rechenwegfenster : public Fenstertest {
 
 }  // namespace
 
-TEST_F(Rechenwegfenster, ImMenueAnsichtAmEnde) {
+TEST_F(Rechenwegfenster, ImMenueAnsichtHinterDrucken) {
   const QList<QAction*> leiste = zirkade->MainMenu1->actions();
-  ASSERT_FALSE(leiste.isEmpty());
-  EXPECT_EQ(leiste.back(), zirkade->Ansicht->menuAction());
-  EXPECT_EQ(leiste.back()->text(), U("&Ansicht"));
+  const qsizetype drucken = leiste.indexOf(zirkade->Drucken);
+  ASSERT_GE(drucken, 0);
+  ASSERT_LT(drucken + 1, leiste.size());
+  EXPECT_EQ(leiste[drucken + 1], zirkade->Ansicht->menuAction());
+  EXPECT_EQ(leiste[drucken + 1]->text(), U("&Ansicht"));
   EXPECT_EQ(zirkade->Ansicht->actions().back(), zirkade->Rechenweg);
   EXPECT_EQ(zirkade->Rechenweg->text(), U("&Rechenweg"));
   EXPECT_EQ(zirkade->Rechenweg->shortcut(), QKeySequence(U("Ctrl+Shift+R")));

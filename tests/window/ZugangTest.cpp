@@ -381,9 +381,11 @@ TEST_F(Zugang, MenueleisteMitDerTastaturAusDemOffenenMenue) {
   EXPECT_EQ(drucken.count(), 1);
   EXPECT_EQ(rechne.count(), 1);
 
-  // Links von Datei reihum zum Menü Ansicht am Ende, weiter über Drucken und Rechne zurück in
-  // das Menü Datei; Escape schließt alles.
+  // Links von Datei reihum zum Menü Extras am Ende, weiter über Ansicht, Drucken und Rechne
+  // zurück in das Menü Datei; Escape schließt alles.
   QTest::keyClick(zirkade.get(), Qt::Key_D, Qt::AltModifier);
+  taste(Qt::Key_Left);
+  EXPECT_EQ(QApplication::activePopupWidget(), zirkade->Extras);
   taste(Qt::Key_Left);
   EXPECT_EQ(QApplication::activePopupWidget(), zirkade->Ansicht);
   taste(Qt::Key_Left);
