@@ -6,7 +6,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include "QtDrucker.h"
+#include "PdfDrucker.h"
 #include "Testoberflaeche.h"
 #include "Zirkaden.h"
 
@@ -34,7 +34,9 @@ void Drucken(benchmark::State& zustand) {
   Testoberflaeche oberflaeche;
   QTemporaryDir ordner;
   const QString datei = ordner.filePath(QStringLiteral("ausdruck.pdf"));
-  oberflaeche.druckerFabrik = [datei] { return plattform::QtDrucker::PdfDatei(datei); };
+  oberflaeche.druckerFabrik = [datei] {
+    return std::make_unique<plattform::PdfDateiDrucker>(datei);
+  };
 
   TZirkade zirkade;
   zirkade.show();
@@ -70,7 +72,9 @@ void DruckenGrosseZeile(benchmark::State& zustand) {
       return;
     }
   }
-  oberflaeche.druckerFabrik = [datei] { return plattform::QtDrucker::PdfDatei(datei); };
+  oberflaeche.druckerFabrik = [datei] {
+    return std::make_unique<plattform::PdfDateiDrucker>(datei);
+  };
 
   TZirkade zirkade;
   zirkade.show();

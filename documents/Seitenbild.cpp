@@ -38,8 +38,11 @@ Seite Seitenbild(int32_t zeilenzahl, const std::function<QString(int32_t)>& zeil
   y += h;
   QString einzeilig = caption;
   if (const qsizetype cr = einzeilig.indexOf(u'\r'); cr >= 0) einzeilig[cr] = u' ';
-  // Nur eine Seite, die nicht einmal die Beschriftung fasst, verliert sie.
-  if (y <= Grenze16 && y < seitenhoehe) seite.stellen.push_back({100, int(y), einzeilig});
+  // Die ganze Zeile der Beschriftung muss auf der Seite stehen; eine Zeile der Höhe 0 an der
+  // Unterkante stünde schon darunter.
+  const int64_t unterkante = y + std::max<int64_t>(h, 1);
+  seite.beschriftungGesetzt = y <= Grenze16 && unterkante <= seitenhoehe;
+  if (seite.beschriftungGesetzt) seite.stellen.push_back({100, int(y), einzeilig});
   return seite;
 }
 

@@ -15,6 +15,9 @@ melde() { echo "FEHLER: $*" >&2; fehler=1; }
 share=$ziel/usr/share
 
 [[ -x $ziel/usr/bin/zirkaden ]] || melde "usr/bin/zirkaden fehlt oder ist nicht ausführbar"
+# Dort sucht das Programm seinen Druckhelfer: ../libexec/zirkaden/ neben sich.
+[[ -x $ziel/usr/libexec/zirkaden/zirkaden-drucken ]] ||
+  melde "usr/libexec/zirkaden/zirkaden-drucken fehlt oder ist nicht ausführbar"
 for datei in applications/zirkaden.desktop metainfo/$kennung.metainfo.xml \
   mime/packages/zirkaden.xml icons/hicolor/scalable/apps/zirkaden.svg man/man1/zirkaden.1.gz \
   doc/zirkaden/copyright doc/zirkaden/changelog.Debian.gz; do

@@ -29,8 +29,8 @@ pakete=("$arbeit"/zirkaden_*.deb)
 [[ ${#pakete[@]} -eq 1 && -f ${pakete[0]} ]] || { echo "FEHLER: kein .deb gebaut" >&2; exit 1; }
 paket=${pakete[0]}
 
-# Schriften, Übersetzungen und libcups lädt das Programm erst zur Laufzeit; shlibdeps sieht sie
-# nicht.
+# Schriften und Übersetzungen lädt das Programm erst zur Laufzeit; shlibdeps sieht sie nicht
+# (libcups bindet der Druckhelfer).
 abhaengig=$(dpkg-deb -f "$paket" Depends)
 for noetig in fonts-liberation fonts-comic-neue qt6-translations-l10n libcups2 libqt6widgets6 \
   libqt6gui6; do
@@ -44,7 +44,8 @@ inhalt=$(dpkg-deb -c "$paket" | awk '{print $6}')
 for datei in ./usr/bin/zirkaden ./usr/share/applications/zirkaden.desktop \
   ./usr/share/mime/packages/zirkaden.xml ./usr/share/icons/hicolor/48x48/apps/zirkaden.png \
   ./usr/share/man/man1/zirkaden.1.gz ./usr/share/doc/zirkaden/copyright \
-  ./usr/share/doc/zirkaden/changelog.Debian.gz ./usr/share/lintian/overrides/zirkaden; do
+  ./usr/share/doc/zirkaden/changelog.Debian.gz ./usr/share/lintian/overrides/zirkaden \
+  ./usr/libexec/zirkaden/zirkaden-drucken; do
   grep -qxF "$datei" <<<"$inhalt" || melde "$datei fehlt im Paket"
 done
 [[ $fehler -eq 0 ]] || exit 1
@@ -59,8 +60,8 @@ eintrag=$(zcat "$arbeit/inhalt/usr/share/doc/zirkaden/changelog.Debian.gz" | hea
 [[ $(head -n1 "$arbeit/inhalt/usr/share/doc/zirkaden/copyright") == \
   "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ]] ||
   melde "copyright ist nicht maschinenlesbar (DEP-5)"
-# libcups mit TLS, Kerberos und Avahi lädt das Programm erst beim Drucken; gelinkt kämen sie
-# bei jedem Start mit.
+# libcups mit TLS, Kerberos und Avahi bindet nur der Druckhelfer, den das Programm zum Drucken
+# startet; im Programm kämen sie bei jedem Start mit.
 bibliotheken=$(readelf -d "$arbeit/inhalt/usr/bin/zirkaden")
 grep -q 'NEEDED.*libcups' <<<"$bibliotheken" &&
   melde "zirkaden ist gegen libcups gelinkt, statt es erst beim Drucken zu laden"

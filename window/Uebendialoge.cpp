@@ -9,9 +9,12 @@
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "Ausdruck.h"
 #include "Ausnahmegrenze.h"
 #include "Blattseiten.h"
+#include "Druckerwahl.h"
 #include "Ergebnisdatei.h"
 #include "Laufzeitfehler.h"
 #include "Oberflaeche.h"
@@ -251,8 +254,10 @@ TAufgabenblattdialog::TAufgabenblattdialog(QWidget* eltern) : QDialog(eltern) {
   Vorschau->setAccessibleName(QStringLiteral("Vorschau der Aufgaben mit Lösungen"));
   Vorschau->setMinimumSize(520, 220);
   AlsPdf = new QPushButton(QStringLiteral("Als &PDF speichern …"), this);
+  Drucken = new QPushButton(QStringLiteral("&Drucken"), this);
   Schliessen = new QPushButton(QStringLiteral("&Schließen"), this);
-  for (QPushButton* knopf : {NeuWuerfeln, AlsPdf, Schliessen}) knopf->setAutoDefault(false);
+  for (QPushButton* knopf : {NeuWuerfeln, AlsPdf, Drucken, Schliessen})
+    knopf->setAutoDefault(false);
 
   auto* formular = new QGridLayout;
   int zeile = 0;
@@ -284,6 +289,7 @@ TAufgabenblattdialog::TAufgabenblattdialog(QWidget* eltern) : QDialog(eltern) {
 
   auto* knoepfe = new QHBoxLayout;
   knoepfe->addWidget(AlsPdf);
+  knoepfe->addWidget(Drucken);
   knoepfe->addStretch(1);
   knoepfe->addWidget(Schliessen);
   auto* aufbau = new QVBoxLayout(this);
@@ -304,6 +310,8 @@ TAufgabenblattdialog::TAufgabenblattdialog(QWidget* eltern) : QDialog(eltern) {
           [this] { plattform::FuehreAus([this] { NeuWuerfelnClick(); }); });
   connect(AlsPdf, &QPushButton::clicked, this,
           [this] { plattform::FuehreAus([this] { AlsPdfClick(); }); });
+  connect(Drucken, &QPushButton::clicked, this,
+          [this] { plattform::FuehreAus([this] { DruckenClick(); }); });
   connect(Schliessen, &QPushButton::clicked, this, &QDialog::reject);
   Aktualisieren();
   SpinAnzahl->setFocus();
@@ -341,6 +349,7 @@ void TAufgabenblattdialog::Aktualisieren() {
                           .arg(aufgabe.Bruchtext(), antwort, aufgabe.Arttext()));
   }
   AlsPdf->setEnabled(!blatt_.aufgaben.empty());
+  Drucken->setEnabled(!blatt_.aufgaben.empty());
 }
 
 void TAufgabenblattdialog::NeuWuerfelnClick() {
@@ -367,6 +376,27 @@ void TAufgabenblattdialog::AlsPdfClick() {
     throw plattform::Laufzeitfehler(plattform::fehlertext::DateiNichtErstellbar(*datei));
   // Mit der Sorgfalt und den Meldungen von Speichern.
   dokumente::DateiSicherSchreiben(*datei, pdf);
+}
+
+void TAufgabenblattdialog::DruckenClick() {
+  if (blatt_.aufgaben.empty()) return;
+  ueben::Aufgabenblatt blatt = blatt_;
+  blatt.einstellungen.titel = EditTitel->text();
+  // Derselbe Weg wie Drucken im Hauptfenster: der Standarddrucker mit den Einstellungen des
+  // Benutzers und der Frist des Druckdienstes, alle Seiten in einem Auftrag.
+  const std::unique_ptr<plattform::Drucker> drucker =
+      plattform::AktuelleDruckerwahl().Standarddrucker();
+  const double breite = std::max(1, drucker->Seitenbreite());
+  const double hoehe = std::max(1, drucker->Seitenhoehe());
+  // Gesetzt wird in Zehntelmillimetern auf der Breite von A4 ohne Rand, die Höhe im Verhältnis
+  // des Papiers; gemalt wird maßstabsgerecht in den bedruckbaren Bereich.
+  const ueben::Blattsatz satz = ueben::BlattSetzen(blatt, QSizeF(1900.0, 1900.0 * hoehe / breite));
+  ausdruck::GemalteSeitenDrucken(
+      static_cast<int>(satz.seiten.size()),
+      [&](int seite, QPainter& maler, const QRectF& flaeche) {
+        ueben::BlattseiteMalen(maler, flaeche, blatt, satz, seite);
+      },
+      *drucker);
 }
 
 }  // namespace fenster

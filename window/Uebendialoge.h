@@ -89,6 +89,7 @@ class TAufgabenblattdialog : public QDialog {
   QLabel* LabelMeldung;
   QListWidget* Vorschau;
   QPushButton* AlsPdf;
+  QPushButton* Drucken;
   QPushButton* Schliessen;
 
   ueben::Blatteinstellungen Einstellungen() const;
@@ -96,6 +97,7 @@ class TAufgabenblattdialog : public QDialog {
 
   void NeuWuerfelnClick();
   void AlsPdfClick();
+  void DruckenClick();
 
  private:
   void Aktualisieren();

@@ -15,6 +15,7 @@
 #include "Ausnahmegrenze.h"
 #include "Bildschirmflaeche.h"
 #include "Dialogeinstellungen.h"
+#include "Druckerwahl.h"
 #include "Ergebnisdatei.h"
 #include "Farben.h"
 #include "Programmstart.h"
@@ -261,7 +262,7 @@ void TZirkade::DruckenClick(QObject*) {
     Meldung(QStringLiteral("Es gibt NICHTS zu drucken!"), Meldungsart::Fehler, {Knopf::OK});
     return;
   }
-  const std::unique_ptr<Drucker> drucker = AktuelleOberflaeche().Standarddrucker();
+  const std::unique_ptr<Drucker> drucker = AktuelleDruckerwahl().Standarddrucker();
   const ausdruck::Gedruckt gedruckt =
       ausdruck::ErgebnisDrucken(*Ausgabe, LabelErg->Caption(), *drucker);
   // Erst nach dem Abschicken: ein abgelehnter Auftrag meldet nur den Fehler.

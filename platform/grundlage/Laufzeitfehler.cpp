@@ -73,10 +73,6 @@ QString DruckdienstAntwortetNicht(const QString& dienst) {
 QString DruckbibliothekFehlt() {
   return QStringLiteral("Die Druckbibliothek libcups ist nicht installiert");
 }
-QString DruckbibliothekUnvollstaendig(const QString& funktion) {
-  return QStringLiteral("Der installierten Druckbibliothek libcups fehlt die Funktion %1")
-      .arg(funktion);
-}
 }  // namespace fehlertext
 
 void WirfDivisionDurchNull() { throw Laufzeitfehler(fehlertext::DivisionDurchNull()); }

@@ -48,7 +48,6 @@ QString KeinStandarddrucker();
 QString DruckauftragAbgelehnt(const QString& drucker);
 QString DruckdienstAntwortetNicht(const QString& dienst);
 QString DruckbibliothekFehlt();
-QString DruckbibliothekUnvollstaendig(const QString& funktion);
 }  // namespace fehlertext
 
 [[noreturn]] void WirfDivisionDurchNull();

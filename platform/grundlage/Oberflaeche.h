@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
-// Die eine Naht zu allem, was einen Menschen fragt oder Papier bedruckt: Meldungsfenster,
-// Dateidialoge und der Drucker. Das Programm richtet beim Start die Qt-Fassung ein
+// Die eine Naht zu allem, was einen Menschen fragt: Meldungsfenster und Dateidialoge (den
+// Drucker findet Druckerwahl.h). Das Programm richtet beim Start die Qt-Fassung ein
 // (QtOberflaeche.h, eine Schicht höher), Tests setzen eine eigene ein, die die Fragen ohne
 // Menschen beantwortet.
 namespace plattform {
@@ -32,8 +32,6 @@ struct Dateidialog {
   bool vorUeberschreibenFragen = false;
 };
 
-class Drucker;
-
 class Oberflaeche {
  public:
   virtual ~Oberflaeche() = default;
@@ -47,9 +45,6 @@ class Oberflaeche {
   // Der gewählte Dateiname, oder nichts, wenn abgebrochen wurde.
   virtual std::optional<QString> DateiZumOeffnen(const Dateidialog& dialog) = 0;
   virtual std::optional<QString> DateiZumSpeichern(const Dateidialog& dialog) = 0;
-
-  // Der Standarddrucker; ein Laufzeitfehler, wenn es keinen gibt.
-  virtual std::unique_ptr<Drucker> Standarddrucker() = 0;
 };
 
 // Die gerade gültige Oberfläche; ohne SetzeOberflaeche die Standardoberfläche.

@@ -7,7 +7,7 @@ class QWidget;
 
 namespace plattform {
 
-// Die echte Oberfläche mit Qts Dialogen und Druckunterstützung. Die Methoden stehen in
+// Die echte Oberfläche mit Qts Dialogen. Die Methoden stehen in
 // Meldungen.cpp, Dateidialoge.cpp und QtOberflaeche.cpp.
 class QtOberflaeche : public Oberflaeche {
  public:
@@ -15,7 +15,6 @@ class QtOberflaeche : public Oberflaeche {
                 const QString& titel = {}) override;
   std::optional<QString> DateiZumOeffnen(const Dateidialog& dialog) override;
   std::optional<QString> DateiZumSpeichern(const Dateidialog& dialog) override;
-  std::unique_ptr<Drucker> Standarddrucker() override;
 };
 
 // Wem Meldungen und Dateidialoge gehören: dem aktiven Fenster, sonst dem sichtbaren

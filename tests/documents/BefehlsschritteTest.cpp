@@ -2,13 +2,16 @@
 // Die Schritte von Speichern, Öffnen und Drucken ohne Fenster, auf einem Ausgabefeld ohne Widget.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 #include "Aufzeichnungsdrucker.h"
 #include "Ausdruck.h"
 #include "Ergebnisdatei.h"
 #include "Farben.h"
+#include "Laufzeitfehler.h"
 #include "Testausgabe.h"
 
 namespace {
@@ -72,7 +75,7 @@ TEST(DokumenteOhneFenster, SpeichernUndOeffnenGebenDasErgebnisZurueck) {
 
 TEST(DokumenteOhneFenster, DruckenSetztUeberschriftZeilenUndBeschriftung) {
   auto protokoll = std::make_shared<Druckprotokoll>();
-  Aufzeichnungsdrucker drucker(protokoll, 600, 6000);
+  Aufzeichnungsdrucker drucker(protokoll, 6000);
   const Testausgabe ausgabe = Periodisch();
   const ausdruck::Gedruckt gedruckt = ausdruck::ErgebnisDrucken(ausgabe, kCaption, drucker);
   EXPECT_EQ(gedruckt.gesetzteZeilen, 3);
@@ -85,4 +88,60 @@ TEST(DokumenteOhneFenster, DruckenSetztUeberschriftZeilenUndBeschriftung) {
   EXPECT_EQ(texte.back().text,
             QStringLiteral("Zirkadenlänge = 1 Zirkade von der 1-ten bis zur 1-ten Stelle"));
   EXPECT_EQ(protokoll->Ablauf().back(), Druckprotokoll::Art::Ende);
+}
+
+// Mehrere Seiten in einem Auftrag; ein Fehler auf einer späteren Seite bricht alles ab.
+TEST(DokumenteOhneFenster, MehrereSeitenInEinemAuftrag) {
+  const plattform::Schriftangaben schrift{
+      QStringLiteral("DejaVu Sans"), 10, false, false, false, false};
+  const std::vector<std::vector<ausdruck::Textstelle>> seiten{
+      {{150, 90, QStringLiteral("Seite 1")}, {100, 200, QStringLiteral("a")}},
+      {{150, 90, QStringLiteral("Seite 2")}},
+      {}};
+  auto protokoll = std::make_shared<Druckprotokoll>();
+  Aufzeichnungsdrucker drucker(protokoll, 6000);
+  ausdruck::SeitenDrucken(seiten, schrift, drucker);
+  using Art = Druckprotokoll::Art;
+  EXPECT_EQ(protokoll->Ablauf(),
+            (std::vector{Art::Beginn, Art::Schrift, Art::Seite, Art::Seite, Art::Ende}));
+  const auto gedruckt = protokoll->Seiten();
+  ASSERT_EQ(gedruckt.size(), 3u);
+  EXPECT_EQ(gedruckt[0].size(), 2u);
+  ASSERT_EQ(gedruckt[1].size(), 1u);
+  EXPECT_EQ(gedruckt[1][0].text, QStringLiteral("Seite 2"));
+  EXPECT_TRUE(gedruckt[2].empty());
+
+  drucker.stoerung = [](Art art) {
+    if (art == Art::Seite) throw plattform::Laufzeitfehler(QStringLiteral("kaputt"));
+  };
+  EXPECT_THROW(ausdruck::SeitenDrucken(seiten, schrift, drucker), plattform::Laufzeitfehler);
+  EXPECT_EQ(protokoll->Ablauf().back(), Art::Abbruch);
+}
+
+// Als PDF gespeichert wird wie beim Speichern: dieselben Meldungen, und die Datei entsteht ganz.
+TEST(DokumenteOhneFenster, PdfWieSpeichern) {
+  QTemporaryDir ordner;
+  const QString verweis = ordner.filePath(QStringLiteral("ergebnis.pdf"));
+  ASSERT_TRUE(QFile::link(ordner.filePath(QStringLiteral("fehlt/ziel.pdf")), verweis));
+  const auto meldung = [](const std::function<void()>& schreiben) {
+    try {
+      schreiben();
+    } catch (const plattform::Laufzeitfehler& fehler) {
+      return fehler.Text();
+    }
+    return QString();
+  };
+  const std::vector<std::vector<ausdruck::Textstelle>> seiten{{{100, 100, QStringLiteral("x")}}};
+  const plattform::Schriftangaben schrift{
+      QStringLiteral("DejaVu Sans"), 10, false, false, false, false};
+  const QString alsPdf = meldung(
+      [&] { ausdruck::SeitenDrucken(seiten, schrift, *ausdruck::PdfDateiWieSpeichern(verweis)); });
+  EXPECT_EQ(alsPdf, meldung([&] { dokumente::DateiSicherSchreiben(verweis, "x"); }));
+  EXPECT_TRUE(alsPdf.contains(QStringLiteral("Der Verweis"))) << alsPdf.toStdString();
+
+  const QString datei = ordner.filePath(QStringLiteral("seiten.pdf"));
+  ausdruck::SeitenDrucken({seiten[0], seiten[0]}, schrift, *ausdruck::PdfDateiWieSpeichern(datei));
+  QFile pdf(datei);
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(pdf.readAll().startsWith("%PDF-"));
 }

@@ -111,11 +111,44 @@ TEST(Seitenbild, DieBeschriftungBrauchtIhreGanzeZeileAufDerSeite) {
   const auto knapp = Seitenbild(2, zeilen.Quelle(), "x", 8, 519);
   EXPECT_EQ(knapp.gesetzteZeilen, 1);
   EXPECT_EQ(knapp.stellen.back(), (Textstelle{100, 360, "x"}));
-  // Fasst die Seite keine Zeile, steht die Beschriftung allein unter der Überschrift.
-  const auto keine = Seitenbild(2, zeilen.Quelle(), "x", 8, 300);
+  // Fasst die Seite keine Zeile, steht die Beschriftung allein unter der Überschrift, wenn ihre
+  // Zeile (280 bis 360) ganz auf der Seite liegt; endet die Seite eine Einheit früher, fehlt sie.
+  const auto keine = Seitenbild(2, zeilen.Quelle(), "x", 8, 360);
   EXPECT_EQ(keine.gesetzteZeilen, 0);
+  EXPECT_TRUE(keine.beschriftungGesetzt);
   EXPECT_EQ(keine.stellen.back(), (Textstelle{100, 280, "x"}));
+  const auto zuKlein = Seitenbild(2, zeilen.Quelle(), "x", 8, 359);
+  EXPECT_FALSE(zuKlein.beschriftungGesetzt);
+  EXPECT_EQ(zuKlein.stellen, (std::vector<Textstelle>{{150, 90, "Dezimalbruch"}}));
 }
+
+// Die Unterkante der Seite: eine Zeile, die genau an ihr endet, steht darauf, eine Zeile, die
+// an ihr beginnt, nicht, auch wenn sie keine Höhe hat.
+struct Unterkante {
+  int punkte;
+  int seitenhoehe;
+  bool gesetzt;
+  friend void PrintTo(const Unterkante& fall, std::ostream* aus) {
+    *aus << fall.punkte << " Punkt, Seite " << fall.seitenhoehe
+         << (fall.gesetzt ? ", passt" : ", zu klein");
+  }
+};
+
+class SeitenbildUnterkante : public ::testing::TestWithParam<Unterkante> {};
+
+TEST_P(SeitenbildUnterkante, DieBeschriftungStehtGanzAufDerSeiteOderGarNicht) {
+  const Unterkante fall = GetParam();
+  const Zeilen zeilen{{"1"}};
+  const auto seite = Seitenbild(0, zeilen.Quelle(), "x", fall.punkte, fall.seitenhoehe);
+  EXPECT_EQ(seite.beschriftungGesetzt, fall.gesetzt);
+  EXPECT_EQ(seite.stellen.size(), fall.gesetzt ? 2u : 1u);
+}
+
+// Ohne Zeilen steht die Beschriftung bei 200 + h und endet bei 200 + 2 h.
+INSTANTIATE_TEST_SUITE_P(Grenzen, SeitenbildUnterkante,
+                         ::testing::Values(Unterkante{8, 360, true}, Unterkante{8, 359, false},
+                                           Unterkante{12, 440, true}, Unterkante{12, 439, false},
+                                           Unterkante{0, 201, true}, Unterkante{0, 200, false}));
 
 TEST(Seitenbild, HoertVorDer16BitGrenzeAufUndBehaeltDieBeschriftung) {
   // Wie 1:999983 im Ausgabefeld: rund 13000 angezeigte Zeilen, eine Seite höher als 65535.

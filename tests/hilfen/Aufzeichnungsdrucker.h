@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QPainter>
+#include <QPicture>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -11,7 +13,7 @@
 
 // Ein Drucker ohne Papier: schreibt jeden Aufruf in ein Protokoll, das den Drucker überlebt.
 struct Druckprotokoll {
-  enum class Art { Beginn, Schrift, Text, Ende, Abbruch };
+  enum class Art { Beginn, Seite, Schrift, Text, Malen, Ende, Abbruch };
   struct Eintrag {
     Art art;
     int x = 0;
@@ -25,9 +27,10 @@ struct Druckprotokoll {
   };
   std::vector<Eintrag> eintraege;
   std::vector<plattform::Schriftangaben> schriften;
+  std::vector<QPicture> bilder;
   int auftraege = 0;
 
-  // Nur die gesetzten Texte (x, y, Text) des letzten Auftrags.
+  // Nur die gesetzten Texte (x, y, Text) des letzten Auftrags, alle Seiten.
   std::vector<Eintrag> Texte() const {
     std::vector<Eintrag> texte;
     for (const Eintrag& e : eintraege) {
@@ -35,6 +38,16 @@ struct Druckprotokoll {
       if (e.art == Art::Text) texte.push_back(e);
     }
     return texte;
+  }
+  // Die Texte des letzten Auftrags je Seite.
+  std::vector<std::vector<Eintrag>> Seiten() const {
+    std::vector<std::vector<Eintrag>> seiten;
+    for (const Eintrag& e : eintraege) {
+      if (e.art == Art::Beginn) seiten.assign(1, {});
+      if (e.art == Art::Seite) seiten.emplace_back();
+      if (e.art == Art::Text && !seiten.empty()) seiten.back().push_back(e);
+    }
+    return seiten;
   }
   std::vector<Art> Ablauf() const {
     std::vector<Art> arten;
@@ -48,9 +61,12 @@ class Aufzeichnungsdrucker : public plattform::Drucker {
  public:
   using Art = Druckprotokoll::Art;
 
-  Aufzeichnungsdrucker(std::shared_ptr<Druckprotokoll> protokoll, int aufloesung, int seitenhoehe)
-      : protokoll_(std::move(protokoll)), aufloesung_(aufloesung), seitenhoehe_(seitenhoehe) {}
+  // Eine Seite von `seitenhoehe` Einheiten; Breite und Papier stehen unten.
+  Aufzeichnungsdrucker(std::shared_ptr<Druckprotokoll> protokoll, int seitenhoehe)
+      : protokoll_(std::move(protokoll)), seitenhoehe_(seitenhoehe) {}
 
+  int seitenbreite = 4800;
+  QString papier = QStringLiteral("Testpapier");
   // Wird vor jedem Aufruf gefragt; so lässt sich ein Fehler an beliebiger Stelle auslösen.
   std::function<void(Art)> stoerung;
 
@@ -58,6 +74,10 @@ class Aufzeichnungsdrucker : public plattform::Drucker {
     Stoere(Art::Beginn);
     ++protokoll_->auftraege;
     Merke(Art::Beginn);
+  }
+  void NeueSeite() override {
+    Stoere(Art::Seite);
+    Merke(Art::Seite);
   }
   void SetzeSchrift(const plattform::Schriftangaben& schrift) override {
     Stoere(Art::Schrift);
@@ -68,13 +88,26 @@ class Aufzeichnungsdrucker : public plattform::Drucker {
     Stoere(Art::Text);
     protokoll_->eintraege.push_back({Art::Text, x, y, text});
   }
+  // Malt in ein QPicture: die Befehle laufen wie auf Papier, ohne Bildpunkte, und das Bild
+  // jeder Seite bleibt für den Test.
+  void Male(const std::function<void(QPainter& maler)>& malen) override {
+    Stoere(Art::Malen);
+    QPicture bild;
+    {
+      QPainter maler(&bild);
+      malen(maler);
+    }
+    protokoll_->bilder.push_back(bild);
+    Merke(Art::Malen);
+  }
   void BeendeAuftrag() override {
     Stoere(Art::Ende);
     Merke(Art::Ende);
   }
   void BrichAuftragAb() noexcept override { Merke(Art::Abbruch); }
   int Seitenhoehe() const override { return seitenhoehe_; }
-  int Aufloesung() const override { return aufloesung_; }
+  int Seitenbreite() const override { return seitenbreite; }
+  QString Papier() const override { return papier; }
 
  private:
   void Merke(Art art) noexcept { protokoll_->eintraege.push_back({art, 0, 0, {}}); }
@@ -82,6 +115,5 @@ class Aufzeichnungsdrucker : public plattform::Drucker {
     if (stoerung) stoerung(art);
   }
   std::shared_ptr<Druckprotokoll> protokoll_;
-  int aufloesung_;
   int seitenhoehe_;
 };

@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "Drucker.h"
+#include "Druckerwahl.h"
 #include "Laufzeitfehler.h"
 #include "Oberflaeche.h"
 
 // Beantwortet Meldungen, Dateidialoge und die Frage nach dem Drucker ohne Menschen und merkt
-// sich, was gefragt wurde. Solange sie lebt, ist sie die Oberfläche des Programms.
-class Testoberflaeche : public plattform::Oberflaeche {
+// sich, was gefragt wurde. Solange sie lebt, ist sie die Oberfläche und die Druckerwahl des
+// Programms.
+class Testoberflaeche : public plattform::Oberflaeche, public plattform::Druckerwahl {
  public:
   struct Gezeigt {
     QString text;
@@ -22,8 +24,14 @@ class Testoberflaeche : public plattform::Oberflaeche {
     QString titel;
   };
 
-  Testoberflaeche() { plattform::SetzeOberflaeche(this); }
-  ~Testoberflaeche() override { plattform::SetzeOberflaeche(nullptr); }
+  Testoberflaeche() {
+    plattform::SetzeOberflaeche(this);
+    plattform::SetzeDruckerwahl(this);
+  }
+  ~Testoberflaeche() override {
+    plattform::SetzeOberflaeche(nullptr);
+    plattform::SetzeDruckerwahl(nullptr);
+  }
   Testoberflaeche(const Testoberflaeche&) = delete;
   Testoberflaeche& operator=(const Testoberflaeche&) = delete;
 

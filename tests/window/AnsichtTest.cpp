@@ -47,7 +47,7 @@ Ergebnisstand Ergebnis(const TZirkade& zirkade) {
   stand.datei = dokumente::RtfSchreiben(zirkade.Ausgabe->Inhalt().Absaetze(),
                                         zirkade.Ausgabe->AngabenDerSchrift());
   auto protokoll = std::make_shared<Druckprotokoll>();
-  Aufzeichnungsdrucker drucker(protokoll, 600, 6600);
+  Aufzeichnungsdrucker drucker(protokoll, 6600);
   ausdruck::ErgebnisDrucken(*zirkade.Ausgabe, zirkade.LabelErg->Caption(), drucker);
   stand.seite = protokoll->Texte();
   stand.beschriftung = zirkade.LabelErg->text();

@@ -30,12 +30,12 @@ class Ausdruck : public Fenstertest {
     schrift.setPointSize(8);
     schrift.setBold(true);
     fenster.Ausgabe->setFont(schrift);
-    BenutzeDrucker(600, 6600);
+    BenutzeDrucker(6600);
   }
 
-  void BenutzeDrucker(int aufloesung, int seitenhoehe) {
-    oberflaeche.druckerFabrik = [this, aufloesung, seitenhoehe] {
-      auto drucker = std::make_unique<Aufzeichnungsdrucker>(protokoll, aufloesung, seitenhoehe);
+  void BenutzeDrucker(int seitenhoehe) {
+    oberflaeche.druckerFabrik = [this, seitenhoehe] {
+      auto drucker = std::make_unique<Aufzeichnungsdrucker>(protokoll, seitenhoehe);
       drucker->stoerung = stoerung;
       return drucker;
     };
@@ -159,18 +159,6 @@ TEST_F(Ausdruck, TextHinterZeichenOhneBreiteKommtAufsPapier) {
   EXPECT_EQ(gedruckt, kopf);
 }
 
-TEST_F(Ausdruck, JedeAufloesungBekommtDieselbenKoordinaten) {
-  Rechne("1", "109");
-  std::vector<std::vector<Eintrag>> seiten;
-  for (const int dpi : {300, 600}) {
-    BenutzeDrucker(dpi, dpi * 11);
-    Drucke();
-    seiten.push_back(protokoll->Texte());
-  }
-  EXPECT_EQ(seiten[0], seiten[1]);
-  EXPECT_EQ(seiten[0], ErwarteteSeite(Periodenlaenge + u' ' + Periodenlage));
-}
-
 TEST_F(Ausdruck, SchriftUndZeilenabstandFolgenDemAusgabefeld) {
   QFont schrift(QStringLiteral("DejaVu Serif"));
   schrift.setPointSize(12);
@@ -214,7 +202,7 @@ TEST_F(Ausdruck, LangesErgebnisEndetMitDerBeschriftungUndSagtWievielAufDerSeiteS
   stoerung = [](Art art) {
     if (art == Art::Ende) throw plattform::Laufzeitfehler(QStringLiteral("abgelehnt"));
   };
-  BenutzeDrucker(600, 6600);
+  BenutzeDrucker(6600);
   Drucke();
   ASSERT_EQ(oberflaeche.meldungen.size(), 1u);
   EXPECT_EQ(oberflaeche.meldungen[0].text, "abgelehnt.");
@@ -246,7 +234,7 @@ TEST_P(AusdruckGestoert, AuftragEndetUndDerNaechsteDruckGeht) {
       throw plattform::Laufzeitfehler(
           QStringLiteral("Der Drucker P hat den Druckauftrag abgelehnt"));
   };
-  BenutzeDrucker(600, 6600);
+  BenutzeDrucker(6600);
   Ergebnis({"1:3=0,3"}, "Ergebnis");
   Drucke();
   ASSERT_EQ(oberflaeche.meldungen.size(), 1u);
@@ -254,7 +242,7 @@ TEST_P(AusdruckGestoert, AuftragEndetUndDerNaechsteDruckGeht) {
   EXPECT_EQ(protokoll->Ablauf(), fall.ablauf);
 
   stoerung = nullptr;
-  BenutzeDrucker(600, 6600);
+  BenutzeDrucker(6600);
   protokoll->eintraege.clear();
   Drucke();
   EXPECT_EQ(protokoll->Ablauf(), (std::vector{Art::Beginn, Art::Schrift, Art::Ende}));
@@ -270,6 +258,60 @@ INSTANTIATE_TEST_SUITE_P(
                       // Wer beim Abschicken ablehnt, beendet den Auftrag selbst.
                       Stoerfall{"BeimAbschicken", Art::Ende, {Art::Beginn, Art::Schrift}}),
     [](const auto& fall) { return std::string(fall.param.name); });
+
+// Ein Blatt, das nicht einmal die Beschriftung fasst (0,4 mal 0,4 Zoll bei 600 dpi), wird
+// nicht bedruckt: der Fehler nennt das Papier, und kein Hinweis behauptet, was nicht darauf
+// steht.
+struct Kleinpapier {
+  const char* name;
+  int hoehe;
+  int breite;
+};
+
+class AusdruckKleinesPapier : public Ausdruck, public ::testing::WithParamInterface<Kleinpapier> {};
+
+TEST_P(AusdruckKleinesPapier, WirdAbgelehntMitDemNamenDesPapiers) {
+  const Kleinpapier fall = GetParam();
+  oberflaeche.druckerFabrik = [this, fall] {
+    auto drucker = std::make_unique<Aufzeichnungsdrucker>(protokoll, fall.hoehe);
+    drucker->seitenbreite = fall.breite;
+    drucker->papier = QStringLiteral("10,2 × 10,2 mm");
+    return drucker;
+  };
+  Rechne("1", "7");
+  Drucke();
+  ASSERT_EQ(oberflaeche.meldungen.size(), 1u);
+  EXPECT_EQ(oberflaeche.meldungen[0].text,
+            "Das Papier 10,2 × 10,2 mm ist zu klein für den Ausdruck: nicht einmal die "
+            "Beschriftung passt unter die Überschrift. Bitte ein größeres Papier wählen.");
+  EXPECT_EQ(oberflaeche.meldungen[0].art, plattform::Meldungsart::Fehler);
+  EXPECT_EQ(protokoll->Ablauf(), (std::vector{Art::Beginn, Art::Schrift, Art::Abbruch}));
+  EXPECT_TRUE(protokoll->Texte().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Papier, AusdruckKleinesPapier,
+                         ::testing::Values(Kleinpapier{"ZuNiedrig", 240, 240},
+                                           // Die Beschriftung endete genau eine Einheit zu tief.
+                                           Kleinpapier{"EineEinheitZuNiedrig", 359, 4800},
+                                           Kleinpapier{"ZuSchmal", 6600, 100}),
+                         [](const auto& fall) { return std::string(fall.param.name); });
+
+// Passt die Beschriftung gerade, wird gedruckt, ohne Zeilen des Ergebnisses, und der Hinweis
+// sagt genau das.
+TEST_F(Ausdruck, PasstNurDieBeschriftungStehtSieAllein) {
+  BenutzeDrucker(360);
+  Rechne("1", "7");
+  Drucke();
+  EXPECT_EQ(
+      protokoll->Texte(),
+      (std::vector<Eintrag>{
+          {Art::Text, 150, 90, "Dezimalbruch"},
+          {Art::Text, 100, 280, "Zirkadenlänge = 6 Zirkade von der 1-ten bis zur 6-ten Stelle"}}));
+  ASSERT_EQ(oberflaeche.meldungen.size(), 1u);
+  EXPECT_EQ(oberflaeche.meldungen[0].text,
+            "Das Ergebnis ist länger als die Seite: gedruckt sind 0 von 3 Zeilen und darunter "
+            "die Beschriftung.");
+}
 
 TEST_F(Ausdruck, ZuGrosseSchriftBrichtDenAuftragAb) {
   QFont schrift = fenster.Ausgabe->font();

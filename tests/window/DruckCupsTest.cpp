@@ -23,9 +23,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "Ausdruck.h"
+#include "Blattseiten.h"
+#include "CupsDrucker.h"
 #include "Fenstertest.h"
-#include "QtDrucker.h"
-#include "QtOberflaeche.h"
+#include "Uebendialoge.h"
 #include "Zirkaden.h"
 
 namespace {
@@ -146,7 +148,8 @@ void PruefeAufloesungImAuftrag(const QString& datei) {
 class DruckCups : public Fenstertest {
  protected:
   void SetUp() override {
-    oberflaeche.druckerFabrik = [] { return plattform::QtOberflaeche().Standarddrucker(); };
+    plattform::SetzeDruckhelfer(QStringLiteral(ZIRKADEN_DRUCKHELFER));
+    oberflaeche.druckerFabrik = [] { return plattform::CupsDrucker::Standarddrucker(); };
     Rechne("1", "109");
     ASSERT_GT(fenster.Ausgabe->Zeilenzahl(), 3) << "die Ergebniszeile wird umbrochen";
   }
@@ -281,7 +284,7 @@ TEST_P(DruckCupsFall, DerAusdruckStehtSoAufDemPapier) {
     ASSERT_TRUE(ordner.isValid());
     const QString vergleich = ordner.filePath("vergleich.pdf");
     oberflaeche.druckerFabrik = [vergleich] {
-      return plattform::QtDrucker::PdfDatei(vergleich, 600);
+      return std::make_unique<plattform::PdfDateiDrucker>(vergleich, 600);
     };
     fenster.Drucken->trigger();
     const std::vector<Gelesen> ohneCups = ZeilenImPdf(vergleich);
@@ -442,7 +445,7 @@ TEST_F(DruckCups, EinDruckdienstDerBeimAbschickenSchweigt) {
   };
   std::optional<Fortsetzen> angehalten;
   oberflaeche.druckerFabrik = [&] {
-    auto drucker = plattform::QtOberflaeche().Standarddrucker();
+    auto drucker = plattform::CupsDrucker::Standarddrucker();
     EXPECT_EQ(kill(dienst, SIGSTOP), 0);
     angehalten.emplace(dienst);
     return drucker;
@@ -456,10 +459,51 @@ TEST_F(DruckCups, EinDruckdienstDerBeimAbschickenSchweigt) {
   // Den Auftrag, den der Dienst danach noch angelegt hat, räumt er erst nach langer Zeit weg.
   Ausfuehren("cancel", {"-a"});
   QFile::remove(datei);
-  oberflaeche.druckerFabrik = [] { return plattform::QtOberflaeche().Standarddrucker(); };
+  oberflaeche.druckerFabrik = [] { return plattform::CupsDrucker::Standarddrucker(); };
   fenster.Drucken->trigger();
   EXPECT_EQ(oberflaeche.meldungen.size(), 1u);
   EXPECT_EQ(WarteAufAusdruck(datei).size(), ErwarteteZeilen().size());
+}
+
+// Zwei Seiten in einem Auftrag kommen als zwei Seiten an, jede mit ihrem Text.
+TEST_F(DruckCups, ZweiSeitenInEinemAuftrag) {
+  const QString datei = qEnvironmentVariable("ZIRKADEN_DRUCK_PDF");
+  ASSERT_FALSE(datei.isEmpty());
+  QFile::remove(datei);
+  const auto drucker = plattform::CupsDrucker::Standarddrucker();
+  ausdruck::SeitenDrucken(
+      {{{150, 90, QStringLiteral("Erste")}}, {{150, 90, QStringLiteral("Zweite")}}},
+      {QStringLiteral("DejaVu Sans"), 10, false, false, false, false}, *drucker);
+  const std::vector<Gelesen> erste = WarteAufAusdruck(datei);
+  ASSERT_EQ(erste.size(), 1u);
+  EXPECT_EQ(erste[0].text, "Erste");
+  EXPECT_EQ(AngabenDesPdf(datei).seiten, 2);
+  EXPECT_EQ(Ausfuehren("pdftotext", {"-f", "2", "-l", "2", datei, "-"}).trimmed(), "Zweite");
+}
+
+// Das Aufgabenblatt aus seinem Dialog: beide Blätter in einem Auftrag auf dem Standarddrucker,
+// so viele Seiten, wie der Satz hat, Titel, Aufgaben und Lösungen als Wörter auf dem Papier.
+TEST_F(DruckCups, AufgabenblattAufDemStandarddrucker) {
+  const QString datei = qEnvironmentVariable("ZIRKADEN_DRUCK_PDF");
+  ASSERT_FALSE(datei.isEmpty());
+  QFile::remove(datei);
+  oberflaeche.druckerFabrik = [] { return plattform::CupsDrucker::Standarddrucker(); };
+  fenster::TAufgabenblattdialog dialog;
+  dialog.SpinAnzahl->setValue(30);
+  dialog.Drucken->click();
+  ASSERT_TRUE(oberflaeche.meldungen.empty()) << oberflaeche.meldungen[0].text.toStdString();
+  ASSERT_FALSE(WarteAufAusdruck(datei).empty());
+  const ueben::Aufgabenblatt& blatt = dialog.Blatt();
+  const int seiten = AngabenDesPdf(datei).seiten;
+  EXPECT_GE(seiten, 4);
+  const QString erste = Ausfuehren("pdftotext", {"-f", "1", "-l", "1", datei, "-"});
+  const QString letzte = Ausfuehren(
+      "pdftotext", {"-f", QString::number(seiten), "-l", QString::number(seiten), datei, "-"});
+  EXPECT_TRUE(erste.contains(QStringLiteral("Periodische Dezimalbrüche"))) << erste.toStdString();
+  EXPECT_TRUE(erste.contains(QStringLiteral("Name:"))) << erste.toStdString();
+  EXPECT_TRUE(erste.contains(blatt.aufgaben.front().Bruchtext())) << erste.toStdString();
+  EXPECT_TRUE(letzte.contains(QStringLiteral("Lösungen"))) << letzte.toStdString();
+  EXPECT_TRUE(letzte.contains(blatt.aufgaben.back().Arttext())) << letzte.toStdString();
 }
 
 // Qts PDF-Ausgabe an Stelle eines Druckers mit 1200 dpi: gesetzt wird mit 600 Einheiten je
@@ -469,7 +513,7 @@ TEST_F(DruckCups, PdfDateiStattDrucker1200dpi) {
   const QString datei = ordner.filePath("seite.pdf");
   QPointF ursprung;
   oberflaeche.druckerFabrik = [datei, &ursprung] {
-    auto drucker = plattform::QtDrucker::PdfDatei(datei, 1200);
+    auto drucker = std::make_unique<plattform::PdfDateiDrucker>(datei, 1200);
     ursprung = drucker->Seitenlayout().paintRect(QPageLayout::Point).topLeft();
     return drucker;
   };

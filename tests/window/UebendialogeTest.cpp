@@ -9,6 +9,8 @@
 #include <QTest>
 #include <functional>
 
+#include "Aufzeichnungsdrucker.h"
+#include "Blattseiten.h"
 #include "Fenstertest.h"
 #include "Modalfenster.h"
 #include "Uebendialoge.h"
@@ -227,6 +229,44 @@ TEST_F(Extras, PdfInEinenOrdnerDenEsNichtGibtIstEinFehlerfenster) {
   ASSERT_EQ(oberflaeche.meldungen.size(), 1u);
   EXPECT_EQ(oberflaeche.meldungen[0].text, U("Datei ") + datei + U(" kann nicht erstellt werden."));
   EXPECT_FALSE(QFile::exists(datei));
+}
+
+// Beide Blätter gehen als ein Auftrag an den Standarddrucker, jede Seite gemalt, im Verhältnis
+// seines Papiers gesetzt; ohne Drucker das Fehlerfenster und kein Auftrag.
+TEST_F(Extras, AufgabenblattDruckenAlleSeitenInEinemAuftrag) {
+  using Art = Druckprotokoll::Art;
+  auto protokoll = std::make_shared<Druckprotokoll>();
+  TAufgabenblattdialog dialog;
+  dialog.SpinAnzahl->setValue(40);
+  dialog.Drucken->click();
+  ASSERT_EQ(oberflaeche.meldungen.size(), 1u);
+  EXPECT_EQ(protokoll->auftraege, 0);
+
+  oberflaeche.meldungen.clear();
+  oberflaeche.druckerFabrik = [protokoll] {
+    return std::make_unique<Aufzeichnungsdrucker>(protokoll, 6600);
+  };
+  dialog.Drucken->click();
+  EXPECT_TRUE(oberflaeche.meldungen.empty());
+  const ueben::Blattsatz satz =
+      ueben::BlattSetzen(dialog.Blatt(), QSizeF(1900.0, 1900.0 * 6600 / 4800));
+  ASSERT_GE(satz.seiten.size(), 4u);
+  std::vector<Art> erwartet{Art::Beginn};
+  for (size_t seite = 0; seite < satz.seiten.size(); ++seite) {
+    if (seite > 0) erwartet.push_back(Art::Seite);
+    erwartet.push_back(Art::Malen);
+  }
+  erwartet.push_back(Art::Ende);
+  EXPECT_EQ(protokoll->Ablauf(), erwartet);
+  ASSERT_EQ(protokoll->bilder.size(), satz.seiten.size());
+  // Gemalt wird im bedruckbaren Bereich, bis auf die halbe Breite der Striche am Rand, und
+  // über seine ganze Breite.
+  for (const QPicture& bild : protokoll->bilder) {
+    const QRect r = bild.boundingRect();
+    EXPECT_TRUE(QRect(0, 0, 4800, 6600).adjusted(-5, -5, 5, 5).contains(r))
+        << r.x() << " " << r.y() << " " << r.width() << " " << r.height();
+    EXPECT_GT(r.width(), 4700);
+  }
 }
 
 }  // namespace
