@@ -15,7 +15,9 @@
 #include <cmath>
 #include <variant>
 
+#include "Ausdruck.h"
 #include "Ausnahmegrenze.h"
+#include "Druckerwahl.h"
 #include "Ergebnisdatei.h"
 #include "Oberflaeche.h"
 #include "Rechenwegtext.h"
@@ -110,6 +112,8 @@ void TRechenweg::Aufbauen() {
   MenuRechenweg = menuBar()->addMenu(QStringLiteral("&Rechenweg"));
   Kopieren = MenuRechenweg->addAction(QStringLiteral("&Kopieren"));
   Kopieren->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+  Drucken = MenuRechenweg->addAction(QStringLiteral("&Drucken"));
+  Drucken->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
   AlsPdf = MenuRechenweg->addAction(QStringLiteral("Als &PDF speichern …"));
   MenuRechenweg->addSeparator();
   Schliessen = MenuRechenweg->addAction(QStringLiteral("&Schließen"));
@@ -132,7 +136,7 @@ void TRechenweg::Aufbauen() {
   Knopfleiste->addSeparator();
   Knopfleiste->addActions({Minuszeichen, Kurzform});
   Knopfleiste->addSeparator();
-  Knopfleiste->addActions({Kopieren, AlsPdf});
+  Knopfleiste->addActions({Kopieren, Drucken, AlsPdf});
   for (QAction* a : Knopfleiste->actions())
     if (QWidget* knopf = Knopfleiste->widgetForAction(a);
         knopf && knopf->focusPolicy() == Qt::NoFocus)
@@ -206,6 +210,7 @@ void TRechenweg::Aufbauen() {
     Vollbild->setChecked(isFullScreen());
   });
   verbinde(Kopieren, [this] { KopierenClick(); });
+  verbinde(Drucken, [this] { DruckenClick(); });
   verbinde(AlsPdf, [this] { AlsPdfClick(); });
   verbinde(Schliessen, [this] { close(); });
   connect(AufAbruf, &QPushButton::clicked, this, [this] {
@@ -267,7 +272,8 @@ void TRechenweg::NurHinweis(const QString& satz) {
   Inhalt->hide();
   Resttabelle->SetzeDivision(nullptr);
   Divisionsbild->SetzeDivision(nullptr);
-  for (QAction* a : {Anfang, Zurueck, Weiter, Ende, AlleSchritte, GeheZuStelle, Kopieren, AlsPdf})
+  for (QAction* a :
+       {Anfang, Zurueck, Weiter, Ende, AlleSchritte, GeheZuStelle, Kopieren, Drucken, AlsPdf})
     a->setEnabled(false);
   Stellenfeld->setEnabled(false);
 }
@@ -295,7 +301,7 @@ void TRechenweg::Anzeigen() {
     w->setVisible(alles);
   for (QAction* a : {Anfang, Zurueck, Weiter, Ende, AlleSchritte, GeheZuStelle})
     a->setEnabled(alles);
-  for (QAction* a : {Kopieren, AlsPdf}) a->setEnabled(true);
+  for (QAction* a : {Kopieren, Drucken, AlsPdf}) a->setEnabled(true);
   Stellenfeld->setEnabled(alles);
   Resttabelle->SetzeDivision(alles ? &d : nullptr);
   SpaltenBemessen();
@@ -395,8 +401,17 @@ void TRechenweg::AlsPdfClick() {
             {Knopf::OK});
     return;
   }
-  // Erst ganz im Speicher, dann wie Speichern: keine halbe Datei, Modus und Eigentümer bleiben.
-  dokumente::DateiSicherSchreiben(*datei, fenster::RechenwegAlsPdf(Druckinhalt(), windowTitle()));
+  // Dieselben Seiten wie Drucken; die Datei entsteht erst mit der letzten, wie bei Speichern.
+  fenster::RechenwegDrucken(Druckinhalt(), *ausdruck::PdfDateiWieSpeichern(*datei));
+}
+
+void TRechenweg::DruckenClick() {
+  if (!division_) return;
+  // Derselbe Weg wie Drucken im Hauptfenster: der Standarddrucker mit den Einstellungen des
+  // Benutzers und der Frist des Druckdienstes, alle Seiten in einem Auftrag.
+  const std::unique_ptr<plattform::Drucker> drucker =
+      plattform::AktuelleDruckerwahl().Standarddrucker();
+  fenster::RechenwegDrucken(Druckinhalt(), *drucker);
 }
 
 bool TRechenweg::eventFilter(QObject* objekt, QEvent* ereignis) {

@@ -61,6 +61,7 @@ class TRechenweg : public QMainWindow {
   QAction* Originalgroesse;
   QAction* Vollbild;
   QAction* Kopieren;
+  QAction* Drucken;
   QAction* AlsPdf;
   QAction* Schliessen;
   QLabel* Hinweis;
@@ -88,6 +89,7 @@ class TRechenweg : public QMainWindow {
   void TabelleFolgen();
   void SpaltenBemessen();
   void KopierenClick();
+  void DruckenClick();
   void AlsPdfClick();
 
   QWidget* hauptfenster_;

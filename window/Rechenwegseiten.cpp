@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Rechenwegseiten.h"
 
-#include <QBuffer>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPdfWriter>
 #include <algorithm>
 #include <cmath>
 
+#include "Ausdruck.h"
 #include "Rechenwegbilder.h"
 
 namespace fenster {
@@ -121,26 +118,24 @@ void Rechenwegseiten::Male(QPainter& maler, int k) const {
   maler.restore();
 }
 
-QByteArray RechenwegAlsPdf(const Druckinhalt& inhalt, const QString& titel) {
-  QByteArray bytes;
-  QBuffer puffer(&bytes);
-  puffer.open(QIODevice::WriteOnly);
-  {
-    QPdfWriter pdf(&puffer);
-    pdf.setTitle(titel);
-    pdf.setCreator(QStringLiteral("Zirkaden"));
-    pdf.setResolution(300);
-    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                  QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter));
-    QPainter maler(&pdf);
-    const QRect bereich = pdf.pageLayout().paintRectPixels(pdf.resolution());
-    const Rechenwegseiten seiten(inhalt, QSizeF(bereich.size()), pdf.resolution() / 72.0);
-    for (int k = 1; k <= seiten.Anzahl(); ++k) {
-      if (k > 1) pdf.newPage();
-      seiten.Male(maler, k);
-    }
-  }
-  return bytes;
+void RechenwegDrucken(const Druckinhalt& inhalt, plattform::Drucker& drucker) {
+  // In Zehntelmillimetern auf 190 mm Breite, die Höhe im Verhältnis des Papiers.
+  constexpr qreal kBreite = 1900;
+  constexpr qreal kZehntelmmJePunkt = 254.0 / 72.0;
+  const qreal breite = std::max(1, drucker.Seitenbreite());
+  const qreal hoehe = std::max(1, drucker.Seitenhoehe());
+  const Rechenwegseiten seiten(inhalt, QSizeF(kBreite, kBreite * hoehe / breite),
+                               kZehntelmmJePunkt);
+  ausdruck::GemalteSeitenDrucken(
+      seiten.Anzahl(),
+      [&](int seite, QPainter& maler, const QRectF& flaeche) {
+        maler.save();
+        maler.translate(flaeche.topLeft());
+        maler.scale(flaeche.width() / kBreite, flaeche.width() / kBreite);
+        seiten.Male(maler, seite + 1);
+        maler.restore();
+      },
+      drucker);
 }
 
 }  // namespace fenster

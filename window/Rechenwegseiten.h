@@ -7,6 +7,7 @@
 #include <QString>
 #include <vector>
 
+#include "Drucker.h"
 #include "Raster.h"
 #include "Schreibweise.h"
 
@@ -49,7 +50,9 @@ class Rechenwegseiten {
   std::vector<std::vector<Block>> seiten_;
 };
 
-// Alle Seiten als PDF auf A4, ganz im Speicher; Speichern schreibt es erst, wenn es fertig ist.
-QByteArray RechenwegAlsPdf(const Druckinhalt& inhalt, const QString& titel);
+// Alle Seiten in einem Auftrag auf den Drucker (den Standarddrucker wie Drucken im Hauptfenster
+// oder den PDF-Drucker von Als PDF speichern): gesetzt auf der Breite von A4 ohne Rand, gemalt
+// maßstabsgerecht in den bedruckbaren Bereich.
+void RechenwegDrucken(const Druckinhalt& inhalt, plattform::Drucker& drucker);
 
 }  // namespace fenster

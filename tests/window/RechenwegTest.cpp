@@ -16,6 +16,7 @@
 #include <QWheelEvent>
 
 #include "Aufzeichnungsdrucker.h"
+#include "Ausdruck.h"
 #include "Befehlszeile.h"
 #include "Ergebnisdatei.h"
 #include "Fenstertest.h"
@@ -385,7 +386,7 @@ TEST_F(Rechenwegfenster, SpeichernOeffnenDruckenBleibenGleich) {
     fenster->Laden->trigger();
     auto protokoll = std::make_shared<Druckprotokoll>();
     oberflaeche.druckerFabrik = [protokoll] {
-      return std::make_unique<Aufzeichnungsdrucker>(protokoll, 600, 6600);
+      return std::make_unique<Aufzeichnungsdrucker>(protokoll, 6600);
     };
     fenster->Drucken->trigger();
     oberflaeche.druckerFabrik = nullptr;
@@ -461,7 +462,7 @@ TEST_F(Rechenwegfenster, SeitenMitBruchUndSeitenzahlAufJedemPainter) {
   // Als PDF: dieselben Seiten, jede mit ihrer Zahl.
   ASSERT_TRUE(ordner.isValid());
   const QString datei = ordner.filePath(QStringLiteral("seiten.pdf"));
-  dokumente::DateiSicherSchreiben(datei, fenster::RechenwegAlsPdf(inhalt, U("Rechenweg – 1 : 97")));
+  fenster::RechenwegDrucken(inhalt, *ausdruck::PdfDateiWieSpeichern(datei));
   const QString text = PdfText(datei);
   EXPECT_TRUE(text.contains(U("Seite 1 von "))) << qPrintable(text);
   EXPECT_TRUE(text.contains(U("Seite 2 von ")));
@@ -516,5 +517,43 @@ TEST_F(Rechenwegfenster, AlsPdfSpeichernUeberDenDialog) {
   fenster.AlsPdf->trigger();
   EXPECT_EQ(oberflaeche.meldungen.size(), 1u);
   EXPECT_FALSE(QFile::exists(nirgends));
+  oberflaeche.meldungen.clear();
+}
+
+TEST_F(Rechenwegfenster, DruckenAufDemStandarddruckerInEinemAuftrag) {
+  // Alle Schritte von 1 : 97 (Kurzform aus, Fenster klein): mehrere Seiten, ein Auftrag.
+  Rechne(U("1"), U("97"));
+  TRechenweg& fenster = Oeffnen();
+  auto protokoll = std::make_shared<Druckprotokoll>();
+  oberflaeche.druckerFabrik = [protokoll] {
+    auto drucker = std::make_unique<Aufzeichnungsdrucker>(protokoll, 1400);
+    drucker->seitenbreite = 1000;
+    return drucker;
+  };
+  QTest::keyClick(&fenster, Qt::Key_P, Qt::ControlModifier);
+  oberflaeche.druckerFabrik = nullptr;
+  ASSERT_TRUE(oberflaeche.meldungen.empty());
+  EXPECT_EQ(protokoll->auftraege, 1);
+  const fenster::Druckinhalt inhalt = fenster.Druckinhalt();
+  const fenster::Rechenwegseiten seiten(inhalt, QSizeF(1900, 1900 * 1.4), 254.0 / 72.0);
+  ASSERT_EQ(protokoll->bilder.size(), static_cast<size_t>(seiten.Anzahl()));
+  EXPECT_EQ(protokoll->Ablauf().front(), Druckprotokoll::Art::Beginn);
+  EXPECT_EQ(protokoll->Ablauf().back(), Druckprotokoll::Art::Ende);
+  // Jede Seite malt etwas, auch blau (die Periode) auf der ersten.
+  QImage bild(1000, 1400, QImage::Format_RGB32);
+  bild.fill(Qt::white);
+  {
+    QPainter maler(&bild);
+    protokoll->bilder.front().play(&maler);
+  }
+  bool blau = false;
+  for (int y = 0; y < bild.height() && !blau; ++y)
+    for (int x = 0; x < bild.width() && !blau; ++x) blau = bild.pixel(x, y) == qRgb(0, 0, 255);
+  EXPECT_TRUE(blau);
+
+  // Ohne Standarddrucker: das Fehlerfenster, kein Auftrag.
+  fenster.Drucken->trigger();
+  EXPECT_EQ(oberflaeche.meldungen.size(), 1u);
+  EXPECT_EQ(protokoll->auftraege, 1);
   oberflaeche.meldungen.clear();
 }
