@@ -10,6 +10,7 @@
 
 #include "Arithmetik.h"
 #include "AusgabeInhalt.h"
+#include "Ausgabedokument.h"
 #include "Ausgangstexte.h"
 #include "Ausnahmegrenze.h"
 #include "Blattseiten.h"
@@ -221,17 +222,17 @@ Rechenausgabe OhneFensterRechnen(const QString& zaehlertext, const QString& nenn
     if (const std::optional<QString> fehlt = rechnen::FehlendeZahl(zaehlertext, nennertext)) {
       fehler = *fehlt;
     } else {
-      // Dieselben Schritte wie RechneClick, nur ohne Ausgabefeld.
+      // Dieselben Schritte wie RechneClick, in ein Ausgabefeld ohne Widget und ohne Umbruch.
       const rechnen::Bruch bruch = rechnen::BruchDerFelder(zaehlertext, nennertext);
       plattform::Ganzzahltabelle tabelle;
       rechnen::TabelleVorbereiten(tabelle, bruch.N);
+      plattform::Ausgabedokument dokument;
+      rechnen::AusgabeVorbereiten(dokument);
       const rechnen::Rechenergebnis ergebnis = rechnen::Rechne(bruch, tabelle);
+      rechnen::ErgebnisSchreiben(ergebnis, dokument);
       // Die Zeilen, die Speichern in die Datei schriebe.
-      std::vector<plattform::Absatz> zeilen;
-      zeilen.reserve(ergebnis.Zeilen.size());
-      for (const QString& zeile : ergebnis.Zeilen) zeilen.emplace_back(zeile, plattform::clBlack);
       for (const plattform::Absatz& absatz :
-           dokumente::GespeicherteAbsaetze(std::move(zeilen), ergebnis.Caption)) {
+           dokumente::GespeicherteAbsaetze(dokument.Inhalt().Absaetze(), ergebnis.Caption)) {
         ausgabe.standardausgabe += absatz.text.toUtf8();
         ausgabe.standardausgabe += '\n';
       }

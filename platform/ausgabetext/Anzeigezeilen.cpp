@@ -23,9 +23,14 @@ void Anzeigezeilen::AllesUmbrechen(qreal breite) {
 }
 
 void Anzeigezeilen::AbsatzUmbrechen(size_t absatz, std::vector<qsizetype>& ziel) {
+  // Ohne Umbruch ist jeder Absatz eine Zeile, so lang er auch ist.
+  if (breite_ == kOhneUmbruch) {
+    ziel.push_back(0);
+    return;
+  }
   const QString& text = inhalt_.Absaetze()[absatz].text;
   umbrocheneZeichen_ += text.size();
-  UmbrechenNach(text, *breiten_, breite_, ziel);
+  UmbrechenNach(text, breiten_, breite_, ziel);
 }
 
 void Anzeigezeilen::SummenAb(size_t absatz) {
@@ -34,10 +39,6 @@ void Anzeigezeilen::SummenAb(size_t absatz) {
   zeichenVor_[0] = 0;
   for (size_t i = absatz; i < absaetze.size(); ++i)
     zeichenVor_[i + 1] = zeichenVor_[i] + absaetze[i].text.size() + 1;
-}
-
-void Anzeigezeilen::ZeilenVerschieben(size_t absatz, int64_t mehr) {
-  for (size_t i = absatz + 1; i < zeilenVor_.size(); ++i) zeilenVor_[i] += mehr;
 }
 
 void Anzeigezeilen::Angehaengt(size_t vorher) {
@@ -55,28 +56,6 @@ void Anzeigezeilen::Geleert() {
   SummenAb(0);
 }
 
-void Anzeigezeilen::AbsatzEntfernt(size_t absatz) {
-  const auto von = static_cast<std::ptrdiff_t>(zeilenVor_[absatz]);
-  const auto bis = static_cast<std::ptrdiff_t>(zeilenVor_[absatz + 1]);
-  anfaenge_.erase(anfaenge_.begin() + von, anfaenge_.begin() + bis);
-  ZeilenVerschieben(absatz, von - bis);
-  zeilenVor_.erase(zeilenVor_.begin() + static_cast<std::ptrdiff_t>(absatz) + 1);
-}
-
-void Anzeigezeilen::AbsatzGeaendert(size_t absatz) {
-  std::vector<qsizetype> neu;
-  AbsatzUmbrechen(absatz, neu);
-  const auto von = anfaenge_.begin() + static_cast<std::ptrdiff_t>(zeilenVor_[absatz]);
-  const auto alt = static_cast<std::ptrdiff_t>(ZeilenDesAbsatzes(absatz));
-  const auto gemeinsam = std::min<std::ptrdiff_t>(alt, static_cast<std::ptrdiff_t>(neu.size()));
-  std::copy(neu.begin(), neu.begin() + gemeinsam, von);
-  if (alt > gemeinsam)
-    anfaenge_.erase(von + gemeinsam, von + alt);
-  else
-    anfaenge_.insert(von + gemeinsam, neu.begin() + gemeinsam, neu.end());
-  ZeilenVerschieben(absatz, static_cast<std::ptrdiff_t>(neu.size()) - alt);
-}
-
 void Anzeigezeilen::Abgeschnitten(size_t anzahl) {
   anfaenge_.resize(static_cast<size_t>(zeilenVor_[anzahl]));
   zeilenVor_.resize(anzahl + 1);
@@ -89,7 +68,7 @@ Anzeigezeilen::Zeilenort Anzeigezeilen::ZeileBei(int64_t zeile) const {
   return {absatz, static_cast<size_t>(zeile - zeilenVor_[absatz])};
 }
 
-Anzeigezeilen::Ort Anzeigezeilen::OrtBei(qsizetype position) const {
+Absatzstelle Anzeigezeilen::OrtBei(qsizetype position) const {
   const auto& absaetze = inhalt_.Absaetze();
   if (absaetze.empty()) return {0, 0};
   const auto nach = std::upper_bound(zeichenVor_.begin(), zeichenVor_.end() - 1, position);
@@ -101,7 +80,7 @@ Anzeigezeilen::Ort Anzeigezeilen::OrtBei(qsizetype position) const {
 
 int64_t Anzeigezeilen::ZeileDerPosition(qsizetype position, bool amEnde) const {
   if (inhalt_.IstLeer()) return 0;
-  const Ort ort = OrtBei(position);
+  const Absatzstelle ort = OrtBei(position);
   const auto anfang = anfaenge_.begin() + static_cast<std::ptrdiff_t>(zeilenVor_[ort.absatz]);
   const auto ende = anfaenge_.begin() + static_cast<std::ptrdiff_t>(zeilenVor_[ort.absatz + 1]);
   auto zeile = static_cast<int64_t>(std::upper_bound(anfang, ende, ort.index) - anfang - 1);

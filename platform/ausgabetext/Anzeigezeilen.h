@@ -3,7 +3,7 @@
 
 #include <QString>
 #include <cstdint>
-#include <optional>
+#include <limits>
 #include <vector>
 
 #include "AusgabeInhalt.h"
@@ -16,46 +16,38 @@ namespace plattform {
 // zu Position und zurück logarithmisch in der Zahl der Absätze und Zeilen bleibt. Eine Reihe
 // statt einer Liste je Absatz: bei einer Million Absätzen spart das eine Million Zuteilungen und
 // rund 50 MB, die beim zweiten Öffnen neben dem alten und dem neuen Inhalt lägen. Wer den Inhalt
-// ändert, sagt es hier mit einer der Meldungen unten; sonst gilt der Umbruch weiter.
+// ändert, sagt es hier mit einer der Meldungen unten; sonst gilt der Umbruch weiter. Keine Abfrage
+// bricht um: das tun nur die Meldungen und AllesUmbrechen.
 //
 // Jeder Absatz hat mindestens eine Anzeigezeile (ein leerer genau eine); ein leerer Inhalt hat
 // keine.
 class Anzeigezeilen {
  public:
-  struct Ort {
-    size_t absatz;
-    qsizetype index;  // im Absatz; == Länge heißt: auf dem Trennzeichen dahinter
-  };
   struct Zeilenort {
     size_t absatz;
     size_t zeile;  // im Absatz
   };
+  // Eine Breite, an der nichts umbricht: jeder Absatz ist eine Zeile, so lang er auch ist (auch
+  // über kZeichenJeZeile hinaus), ohne ihn zu vermessen. Für Dokumente ohne Ansicht.
+  static constexpr qreal kOhneUmbruch = std::numeric_limits<qreal>::infinity();
 
+  // Ohne Schrift: jedes Zeichen ist 1 breit, und nichts bricht um.
   explicit Anzeigezeilen(const AusgabeInhalt& inhalt) : inhalt_(inhalt) {}
   Anzeigezeilen(const Anzeigezeilen&) = delete;
   Anzeigezeilen& operator=(const Anzeigezeilen&) = delete;
 
-  // Die Breiten der Schrift; ohne sie ist noch nichts umbrochen.
-  bool HatBreiten() const { return breiten_.has_value(); }
-  void SetzeBreiten(Zeichenbreiten breiten) { breiten_.emplace(std::move(breiten)); }
-  void VergissBreiten() { breiten_.reset(); }
-  const Zeichenbreiten& Breiten() const { return *breiten_; }
+  // Die Breiten der Zeichen; sie gelten ab dem nächsten AllesUmbrechen.
+  void SetzeBreiten(Zeichenbreiten breiten) { breiten_ = std::move(breiten); }
+  const Zeichenbreiten& Breiten() const { return breiten_; }
   // Die Breite, auf die zuletzt alles umbrochen wurde.
   qreal Breite() const { return breite_; }
-  bool GiltFuer(qreal breite) const { return breiten_ && breite == breite_; }
 
   void AllesUmbrechen(qreal breite);
   // Die Absätze ab `vorher` sind neu angehängt.
   void Angehaengt(size_t vorher);
   void Geleert();
-  // Absatz `absatz` ist fort (der folgende rückt an seine Stelle) oder hat einen neuen Text.
-  void AbsatzEntfernt(size_t absatz);
-  void AbsatzGeaendert(size_t absatz);
   // Nur die ersten `anzahl` Absätze sind geblieben.
   void Abgeschnitten(size_t anzahl);
-  // Nach AbsatzEntfernt und AbsatzGeaendert: die Summen der Zeichen ab dem ersten geänderten
-  // Absatz (die der Zeilen folgen jeder Meldung gleich).
-  void SummenAb(size_t absatz);
 
   int64_t Zahl() const { return zeilenVor_.back(); }
   size_t ZeilenDesAbsatzes(size_t absatz) const {
@@ -74,7 +66,7 @@ class Anzeigezeilen {
                ? anfaenge_[Index(ort) + 1]
                : inhalt_.Absaetze()[ort.absatz].text.size();
   }
-  Ort OrtBei(qsizetype position) const;
+  Absatzstelle OrtBei(qsizetype position) const;
   // Die Zeile der Position; `amEnde` wählt bei einem Umbruch genau dort das Ende der Zeile davor.
   int64_t ZeileDerPosition(qsizetype position, bool amEnde) const;
 
@@ -87,12 +79,12 @@ class Anzeigezeilen {
   }
   // Hängt die Anfänge der Zeilen von `absatz` an `ziel` an.
   void AbsatzUmbrechen(size_t absatz, std::vector<qsizetype>& ziel);
-  // Die Zeilen von `absatz` sind um `mehr` gewachsen (oder geschrumpft): die Summen dahinter.
-  void ZeilenVerschieben(size_t absatz, int64_t mehr);
+  // Die Summen der Zeichen ab dem ersten geänderten Absatz.
+  void SummenAb(size_t absatz);
 
   const AusgabeInhalt& inhalt_;
-  std::optional<Zeichenbreiten> breiten_;
-  qreal breite_ = -1;
+  Zeichenbreiten breiten_ = Zeichenbreiten::Fest(1);
+  qreal breite_ = kOhneUmbruch;
   // Die Anfänge aller Anzeigezeilen, je im Absatz gezählt; die des Absatzes i stehen ab
   // zeilenVor_[i].
   std::vector<qsizetype> anfaenge_;

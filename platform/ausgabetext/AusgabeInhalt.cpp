@@ -104,22 +104,6 @@ qsizetype AusgabeInhalt::Laenge() const {
   return laenge;
 }
 
-qsizetype AusgabeInhalt::AnfangDesAbsatzes(size_t index) const {
-  qsizetype anfang = 0;
-  for (size_t i = 0; i < index && i < absaetze_.size(); ++i) anfang += absaetze_[i].text.size() + 1;
-  return anfang;
-}
-
-AusgabeInhalt::Stelle AusgabeInhalt::StelleBei(qsizetype position) const {
-  for (size_t i = 0; i < absaetze_.size(); ++i) {
-    const qsizetype laenge = absaetze_[i].text.size();
-    if (position <= laenge) return {i, position};
-    position -= laenge + 1;
-  }
-  if (absaetze_.empty()) return {0, 0};
-  return {absaetze_.size() - 1, absaetze_.back().text.size()};
-}
-
 namespace {
 // Der Schnitt von [anfang, anfang + laenge) mit [0, gesamt]; die Summe darf nicht überlaufen.
 std::pair<qsizetype, qsizetype> Kappen(qsizetype anfang, qsizetype laenge, qsizetype gesamt) {
@@ -141,35 +125,6 @@ void AusgabeInhalt::Faerben(qsizetype position, qsizetype laenge, Farbe farbe) {
     if (schluss > anfang) absatz.Faerben(anfang - beginn, ende - beginn, farbe);
     beginn = schluss + 1;
   }
-}
-
-void AusgabeInhalt::Loeschen(qsizetype position, qsizetype laenge) {
-  const auto [anfang, ende] = Kappen(position, laenge, Laenge());
-  if (anfang == ende) return;
-  const Stelle von = StelleBei(anfang);
-  const Stelle bis = StelleBei(ende);
-  Absatz& erster = absaetze_[von.absatz];
-  const Absatz& letzter = absaetze_[bis.absatz];
-
-  Absatz neu;
-  neu.text = erster.text.left(von.index) + letzter.text.mid(bis.index);
-  neu.farben.clear();
-  for (const Farblauf& lauf : erster.farben)
-    if (lauf.anfang < von.index) neu.farben.push_back(lauf);
-  const auto anhaengen = [&neu](Farblauf lauf) {
-    if (neu.farben.empty() || neu.farben.back().farbe != lauf.farbe) neu.farben.push_back(lauf);
-  };
-  if (bis.index < letzter.text.size())
-    anhaengen({von.index, letzter.FarbeBei(bis.index)});
-  else if (neu.farben.empty())
-    // Bleibt ein leerer Absatz, behält er die Farbe des vorderen.
-    neu.farben.push_back({0, erster.FarbeBei(von.index)});
-  for (const Farblauf& lauf : letzter.farben)
-    if (lauf.anfang > bis.index) anhaengen({lauf.anfang - bis.index + von.index, lauf.farbe});
-
-  absaetze_[von.absatz] = std::move(neu);
-  absaetze_.erase(absaetze_.begin() + static_cast<std::ptrdiff_t>(von.absatz) + 1,
-                  absaetze_.begin() + static_cast<std::ptrdiff_t>(bis.absatz) + 1);
 }
 
 QString AusgabeInhalt::Text(qsizetype position, qsizetype laenge) const {

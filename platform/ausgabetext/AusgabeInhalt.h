@@ -13,6 +13,14 @@
 // Trennzeichen (wie ein Zeilenumbruch im Rich-Text-Feld).
 namespace plattform {
 
+// Ein Ort im Inhalt: der Absatz und die Stelle darin; `index` == Länge des Absatzes heißt: auf
+// dem Trennzeichen dahinter.
+struct Absatzstelle {
+  size_t absatz = 0;
+  qsizetype index = 0;
+  friend bool operator==(const Absatzstelle&, const Absatzstelle&) = default;
+};
+
 // Ab `anfang` gilt `farbe`, bis zum nächsten Lauf oder zum Ende des Absatzes.
 struct Farblauf {
   qsizetype anfang = 0;
@@ -75,13 +83,9 @@ class AusgabeInhalt {
 
   // Alle Zeichen samt Trennzeichen.
   qsizetype Laenge() const;
-  // Erste Position des Absatzes `index`.
-  qsizetype AnfangDesAbsatzes(size_t index) const;
 
   // Färbt Zeichen; Trennzeichen haben keine eigene Farbe. Bereiche außerhalb werden gekappt.
   void Faerben(qsizetype anfang, qsizetype laenge, Farbe farbe);
-  // Löscht Zeichen; ein gelöschtes Trennzeichen fügt zwei Absätze zusammen.
-  void Loeschen(qsizetype anfang, qsizetype laenge);
 
   // Der Text von [anfang, anfang + laenge), Trennzeichen als '\n'.
   QString Text(qsizetype anfang, qsizetype laenge) const;
@@ -90,11 +94,6 @@ class AusgabeInhalt {
   std::vector<Absatz> Ausschnitt(qsizetype anfang, qsizetype laenge) const;
 
  private:
-  struct Stelle {
-    size_t absatz;
-    qsizetype index;  // im Absatz; == Länge heißt: auf dem Trennzeichen dahinter
-  };
-  Stelle StelleBei(qsizetype position) const;
   std::vector<Absatz> absaetze_;
 };
 

@@ -13,8 +13,9 @@
 namespace plattform {
 
 // Was die Befehle vom Ausgabefeld brauchen, ohne das Widget zu kennen: Rechnen, Speichern,
-// Öffnen und Drucken arbeiten darauf, das Fenster reicht sein TAusgabe herein. "Zeilen" sind
-// die angezeigten Zeilen nach dem Umbruch, eine leere letzte Zeile zählt nicht.
+// Öffnen und Drucken arbeiten darauf. Das Fenster reicht sein TAusgabe herein, alles ohne
+// Fenster ein Ausgabedokument. "Zeilen" sind die angezeigten Zeilen nach dem Umbruch, eine leere
+// letzte Zeile zählt nicht.
 class Ausgabefeld {
  public:
   virtual ~Ausgabefeld() = default;
@@ -32,7 +33,6 @@ class Ausgabefeld {
   virtual int32_t Zeilenzahl() const = 0;
   // Text der angezeigten Zeile; außerhalb des Bereichs der leere Text.
   virtual QString Zeile(int32_t index) const = 0;
-  virtual void ZeileLoeschen(int32_t index) = 0;
   // Behält die ersten `anzahl` Absätze und löscht alle dahinter samt dem Trennzeichen davor.
   virtual void AbsaetzeAbschneiden(size_t anzahl) = 0;
 

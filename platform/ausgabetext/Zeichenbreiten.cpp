@@ -5,6 +5,13 @@
 
 namespace plattform {
 
+QFont Zeichenschrift(QFont schrift) {
+  schrift.setKerning(false);
+  schrift.setStyleStrategy(
+      static_cast<QFont::StyleStrategy>(schrift.styleStrategy() | QFont::PreferNoShaping));
+  return schrift;
+}
+
 Zeichenbreiten::Zeichenbreiten(const QFont& schrift, const QPaintDevice* geraet)
     : masse_(geraet ? QFontMetricsF(schrift, geraet) : QFontMetricsF(schrift)) {
   const qreal leer = masse_->horizontalAdvance(QStringLiteral(" "));

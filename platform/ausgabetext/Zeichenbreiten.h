@@ -21,11 +21,18 @@ inline bool IstSteuerzeichen(char16_t zeichen) {
 
 inline bool IstLeerzeichen(char16_t zeichen) { return zeichen == u' ' || zeichen == u'\t'; }
 
+// Buchstaben, Ziffern und '_' bilden ein Wort: für Wortsprünge, Doppelklick und Bildschirmleser.
+inline bool IstWortzeichen(QChar zeichen) { return zeichen.isLetterOrNumber() || zeichen == u'_'; }
+
 // Zweiter Teil eines Surrogatpaars: davor darf weder umbrochen noch die Marke gesetzt werden.
 inline bool IstPaarRest(const QString& text, qsizetype index) {
   return index > 0 && index < text.size() && text.at(index).isLowSurrogate() &&
          text.at(index - 1).isHighSurrogate();
 }
+
+// Die Schrift, mit der das Ausgabefeld misst und malt: ohne Unterschneidung und Ligaturen, damit
+// die Summe der Einzelbreiten dem gemalten Text entspricht.
+QFont Zeichenschrift(QFont schrift);
 
 // Vorschubbreiten der Zeichen einer Schrift, einzeln nachgeschlagen: Latin-1 aus einer Tafel,
 // alles andere aus einem direkt adressierten Zwischenspeicher (ein Platz je unteren Bits des

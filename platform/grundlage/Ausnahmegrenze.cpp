@@ -79,6 +79,8 @@ QString TextDerAusnahme(const std::exception_ptr& ausnahme) {
 
 void FuehreAus(const std::function<void()>& befehl) { AnDerGrenze(befehl); }
 
+void AusnahmeZeigen(const std::exception_ptr& ausnahme) { Zeige(TextDerAusnahme(ausnahme)); }
+
 void AnDerGrenze(const std::function<void()>& handlung) {
   try {
     handlung();

@@ -30,6 +30,21 @@ void FuehreAus(const std::function<void()>& befehl);
 void AnDerGrenze(const QEvent& ereignis, const std::function<void()>& handlung);
 void AnDerGrenze(const std::function<void()>& handlung);
 
+// Zeigt eine gefangene Ausnahme wie AnDerGrenze.
+void AusnahmeZeigen(const std::exception_ptr& ausnahme);
+
+// Ebenso um eine Antwort an Qt (etwa an einen Bildschirmleser): scheitert `frage`, gilt
+// `ersatz`. Eine Vorlage ohne std::function, denn solche Fragen kommen zehntausendfach je Text.
+template <typename Wert, typename Frage>
+Wert AntwortAnDerGrenze(Wert ersatz, Frage&& frage) {
+  try {
+    return frage();
+  } catch (...) {
+    AusnahmeZeigen(std::current_exception());
+    return ersatz;
+  }
+}
+
 // Ebenso um das Malen. Eine Ausnahme beendet das Malen; ihr Fehlerfenster erscheint erst, wenn
 // das Ereignis zurück ist (kein Fenster mitten im Malen), und nur einmal, solange dasselbe
 // Malen immer wieder scheitert: erst nach einem gelungenen Malen meldet sich ein Fehler wieder.

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "Ausgabe.h"
+#include "Ausnahmegrenze.h"
 
 namespace plattform {
 
@@ -18,8 +20,6 @@ int Int(qsizetype wert) {
 
 Zugangsempfaenger empfaenger_ = nullptr;
 
-QObject* Objekt(const TAusgabe& feld) { return const_cast<TAusgabe*>(&feld); }
-
 QAccessibleInterface* Fabrik(const QString&, QObject* objekt) {
   if (auto* feld = qobject_cast<TAusgabe*>(objekt)) return new AusgabeZugang(feld);
   return nullptr;
@@ -28,8 +28,8 @@ QAccessibleInterface* Fabrik(const QString&, QObject* objekt) {
 enum class Zeichenart { Wort, Leer, Sonst };
 
 Zeichenart ArtDes(QChar zeichen) {
-  if (zeichen.isLetterOrNumber() || zeichen == u'_') return Zeichenart::Wort;
-  if (zeichen == u' ' || zeichen == u'\t') return Zeichenart::Leer;
+  if (IstWortzeichen(zeichen)) return Zeichenart::Wort;
+  if (IstLeerzeichen(zeichen.unicode())) return Zeichenart::Leer;
   return Zeichenart::Sonst;
 }
 
@@ -61,41 +61,20 @@ void ZugangMelden(QAccessibleEvent* ereignis) {
     QAccessible::updateAccessibility(ereignis);
 }
 
-QString TextDesFelds(const TAusgabe& feld, qsizetype anfang, qsizetype ende) {
-  const qsizetype gesamt = feld.Zeichenzahl();
-  anfang = std::clamp<qsizetype>(anfang, 0, gesamt);
-  ende = std::clamp<qsizetype>(ende, anfang, gesamt);
-  QString text;
-  if (anfang == ende) return text;
-  text.reserve(ende - anfang);
-  const auto& absaetze = feld.Inhalt().Absaetze();
-  TAusgabe::Ort ort = feld.OrtDerPosition(anfang);
-  for (qsizetype position = anfang; position < ende;) {
-    const QString& absatz = absaetze[ort.absatz].text;
-    const qsizetype stueck = std::min(absatz.size() - ort.index, ende - position);
-    text.append(QStringView(absatz).mid(ort.index, stueck));
-    position += stueck;
-    if (position < ende) {
-      text.append(u'\n');
-      ++position;
-    }
-    ++ort.absatz;
-    ort.index = 0;
-  }
-  return text;
-}
-
-AusgabeZugang::AusgabeZugang(TAusgabe* feld) : QAccessibleWidget(feld, QAccessible::EditableText) {}
+AusgabeZugang::AusgabeZugang(TAusgabe* feld)
+    : QAccessibleWidget(feld, QAccessible::EditableText), dokument_(feld->Dokument()) {}
 
 TAusgabe& AusgabeZugang::Feld() const { return *static_cast<TAusgabe*>(widget()); }
 
 QAccessible::State AusgabeZugang::state() const {
-  QAccessible::State zustand = QAccessibleWidget::state();
-  zustand.readOnly = true;
-  zustand.editable = false;
-  zustand.multiLine = true;
-  zustand.selectableText = true;
-  return zustand;
+  return AntwortAnDerGrenze(QAccessible::State(), [&] {
+    QAccessible::State zustand = QAccessibleWidget::state();
+    zustand.readOnly = true;
+    zustand.editable = false;
+    zustand.multiLine = true;
+    zustand.selectableText = true;
+    return zustand;
+  });
 }
 
 void* AusgabeZugang::interface_cast(QAccessible::InterfaceType art) {
@@ -107,51 +86,64 @@ QString AusgabeZugang::text(QAccessible::Text art) const {
   // Der Wert wäre der ganze Text, bei 1 : 999983 eine Million Zeichen je Abfrage; den Text
   // liefert die Textschnittstelle stückweise.
   if (art == QAccessible::Value) return {};
-  return QAccessibleWidget::text(art);
+  return AntwortAnDerGrenze(QString(), [&] { return QAccessibleWidget::text(art); });
 }
 
 void AusgabeZugang::selection(int auswahl, int* anfang, int* ende) const {
   *anfang = *ende = 0;
-  if (auswahl != 0 || Feld().AuswahlLaenge() == 0) return;
-  *anfang = Int(Feld().AuswahlAnfang());
-  *ende = Int(Feld().AuswahlAnfang() + Feld().AuswahlLaenge());
+  AnDerGrenze([&] {
+    const Ausgabedokument& dokument = Dokument();
+    if (auswahl != 0 || dokument.AuswahlLaenge() == 0) return;
+    *anfang = Int(dokument.AuswahlAnfang());
+    *ende = Int(dokument.AuswahlAnfang() + dokument.AuswahlLaenge());
+  });
 }
 
-int AusgabeZugang::selectionCount() const { return Feld().AuswahlLaenge() > 0 ? 1 : 0; }
+int AusgabeZugang::selectionCount() const {
+  return AntwortAnDerGrenze(0, [&] { return Dokument().AuswahlLaenge() > 0 ? 1 : 0; });
+}
 
 void AusgabeZugang::addSelection(int anfang, int ende) { setSelection(0, anfang, ende); }
 
 void AusgabeZugang::removeSelection(int auswahl) {
-  if (auswahl == 0) Feld().SetzeCursor(Feld().CursorPosition());
+  AnDerGrenze([&] {
+    if (auswahl == 0) Feld().SetzeCursor(Feld().CursorPosition());
+  });
 }
 
 void AusgabeZugang::setSelection(int auswahl, int anfang, int ende) {
-  if (auswahl != 0) return;
-  // In 64 Bit und auf den Text gekappt: ende - anfang liefe in int über, etwa bei (INT_MIN,
-  // INT_MAX), womit ein Hilfsmittel "alles" meint.
-  const qsizetype gesamt = Feld().Zeichenzahl();
-  const qsizetype von = std::clamp<qsizetype>(std::min(anfang, ende), 0, gesamt);
-  const qsizetype bis = std::clamp<qsizetype>(std::max(anfang, ende), 0, gesamt);
-  Feld().Markiere(von, bis - von);
+  AnDerGrenze([&] {
+    if (auswahl != 0) return;
+    // In 64 Bit und auf den Text gekappt: ende - anfang liefe in int über, etwa bei (INT_MIN,
+    // INT_MAX), womit ein Hilfsmittel "alles" meint.
+    const qsizetype gesamt = Dokument().Zeichenzahl();
+    const qsizetype von = std::clamp<qsizetype>(std::min(anfang, ende), 0, gesamt);
+    const qsizetype bis = std::clamp<qsizetype>(std::max(anfang, ende), 0, gesamt);
+    Feld().Markiere(von, bis - von);
+  });
 }
 
-int AusgabeZugang::cursorPosition() const { return Int(Feld().CursorPosition()); }
+int AusgabeZugang::cursorPosition() const {
+  return AntwortAnDerGrenze(0, [&] { return Int(Dokument().CursorPosition()); });
+}
 
-void AusgabeZugang::setCursorPosition(int position) { Feld().SetzeCursor(position); }
+void AusgabeZugang::setCursorPosition(int position) {
+  AnDerGrenze([&] { Feld().SetzeCursor(position); });
+}
 
 QString AusgabeZugang::text(int anfang, int ende) const {
-  return TextDesFelds(Feld(), anfang, ende);
+  return AntwortAnDerGrenze(QString(), [&] { return Dokument().Text(anfang, ende); });
 }
 
 AusgabeZugang::Bereich AusgabeZugang::StueckBei(qsizetype position,
                                                 QAccessible::TextBoundaryType grenze) const {
-  const TAusgabe& feld = Feld();
-  const qsizetype gesamt = feld.Zeichenzahl();
-  const auto& absaetze = feld.Inhalt().Absaetze();
+  const Ausgabedokument& dokument = Dokument();
+  const qsizetype gesamt = dokument.Zeichenzahl();
+  const auto& absaetze = dokument.Inhalt().Absaetze();
   if (absaetze.empty()) return {0, 0};
-  const TAusgabe::Ort ort = feld.OrtDerPosition(position);
+  const Absatzstelle ort = dokument.OrtDerPosition(position);
   const QString& absatz = absaetze[ort.absatz].text;
-  const qsizetype vorn = feld.AbsatzAnfang(ort.absatz);
+  const qsizetype vorn = dokument.AbsatzAnfang(ort.absatz);
   const bool letzter = ort.absatz + 1 == absaetze.size();
   const auto bereich = [&](qsizetype von, qsizetype bis) {
     return Bereich{von, bis, &absatz, vorn};
@@ -167,7 +159,7 @@ AusgabeZugang::Bereich AusgabeZugang::StueckBei(qsizetype position,
     case QAccessible::WordBoundary: {
       // Wörter enden spätestens am Ende ihrer angezeigten Zeile: die Ziffernfolge von
       // 1 : 999983 ist ein Wort von einer Million Zeichen.
-      const auto [zeileAnfang, zeileEnde] = feld.AnzeigezeileBei(position);
+      const auto [zeileAnfang, zeileEnde] = dokument.AnzeigezeileBei(position);
       if (position >= zeileEnde) return bereich(position, std::min(position + 1, gesamt));
       const Zeichenart art = ArtDes(absatz.at(ort.index));
       qsizetype von = ort.index;
@@ -177,7 +169,7 @@ AusgabeZugang::Bereich AusgabeZugang::StueckBei(qsizetype position,
       return bereich(vorn + von, vorn + bis);
     }
     case QAccessible::LineBoundary: {
-      const auto [anfang, ende] = feld.AnzeigezeileBei(position);
+      const auto [anfang, ende] = dokument.AnzeigezeileBei(position);
       // Die letzte Zeile eines Absatzes trägt das Trennzeichen dahinter.
       const bool absatzende = ende == vorn + absatz.size();
       return bereich(anfang, ende + (absatzende && !letzter ? 1 : 0));
@@ -196,7 +188,7 @@ QString AusgabeZugang::Antwort(Bereich bereich, int* anfang, int* ende) const {
   *ende = Int(bereich.ende);
   if (bereich.absatz == nullptr || bereich.anfang < bereich.vorn ||
       bereich.ende > bereich.vorn + bereich.absatz->size() + 1)
-    return TextDesFelds(Feld(), bereich.anfang, bereich.ende);
+    return Dokument().Text(bereich.anfang, bereich.ende);
   const qsizetype von = bereich.anfang - bereich.vorn;
   const qsizetype bis = bereich.ende - bereich.vorn;
   const qsizetype imAbsatz = std::min(bis, bereich.absatz->size());
@@ -210,73 +202,96 @@ QString AusgabeZugang::Antwort(Bereich bereich, int* anfang, int* ende) const {
 // -2 steht für die Schreibmarke; außerhalb des Texts gibt es nichts und den Bereich -1, -1.
 bool AusgabeZugang::PositionPruefen(int& position, int* anfang, int* ende) const {
   if (position == -2) position = cursorPosition();
-  if (position >= 0 && position <= Feld().Zeichenzahl()) return true;
+  if (position >= 0 && position <= Dokument().Zeichenzahl()) return true;
   *anfang = *ende = -1;
   return false;
 }
 
 QString AusgabeZugang::textAtOffset(int position, QAccessible::TextBoundaryType grenze, int* anfang,
                                     int* ende) const {
-  if (!PositionPruefen(position, anfang, ende)) return {};
-  return Antwort(StueckBei(position, grenze), anfang, ende);
+  *anfang = *ende = -1;
+  return AntwortAnDerGrenze(QString(), [&] {
+    if (!PositionPruefen(position, anfang, ende)) return QString();
+    return Antwort(StueckBei(position, grenze), anfang, ende);
+  });
 }
 
 QString AusgabeZugang::textBeforeOffset(int position, QAccessible::TextBoundaryType grenze,
                                         int* anfang, int* ende) const {
-  if (!PositionPruefen(position, anfang, ende)) return {};
-  const Bereich hier = StueckBei(position, grenze);
-  if (hier.anfang == 0 || grenze == QAccessible::NoBoundary) return Antwort({0, 0}, anfang, ende);
-  return Antwort(StueckBei(hier.anfang - 1, grenze), anfang, ende);
+  *anfang = *ende = -1;
+  return AntwortAnDerGrenze(QString(), [&] {
+    if (!PositionPruefen(position, anfang, ende)) return QString();
+    const Bereich hier = StueckBei(position, grenze);
+    if (hier.anfang == 0 || grenze == QAccessible::NoBoundary) return Antwort({0, 0}, anfang, ende);
+    return Antwort(StueckBei(hier.anfang - 1, grenze), anfang, ende);
+  });
 }
 
 QString AusgabeZugang::textAfterOffset(int position, QAccessible::TextBoundaryType grenze,
                                        int* anfang, int* ende) const {
-  const qsizetype gesamt = Feld().Zeichenzahl();
-  if (!PositionPruefen(position, anfang, ende)) return {};
-  const Bereich hier = StueckBei(position, grenze);
-  if (hier.ende >= gesamt || grenze == QAccessible::NoBoundary)
-    return Antwort({gesamt, gesamt}, anfang, ende);
-  return Antwort(StueckBei(hier.ende, grenze), anfang, ende);
+  *anfang = *ende = -1;
+  return AntwortAnDerGrenze(QString(), [&] {
+    const qsizetype gesamt = Dokument().Zeichenzahl();
+    if (!PositionPruefen(position, anfang, ende)) return QString();
+    const Bereich hier = StueckBei(position, grenze);
+    if (hier.ende >= gesamt || grenze == QAccessible::NoBoundary)
+      return Antwort({gesamt, gesamt}, anfang, ende);
+    return Antwort(StueckBei(hier.ende, grenze), anfang, ende);
+  });
 }
 
-int AusgabeZugang::characterCount() const { return Int(Feld().Zeichenzahl()); }
+int AusgabeZugang::characterCount() const {
+  return AntwortAnDerGrenze(0, [&] { return Int(Dokument().Zeichenzahl()); });
+}
 
 QRect AusgabeZugang::characterRect(int position) const {
-  if (position < 0 || position >= Feld().Zeichenzahl()) return {};
-  const QWidget* flaeche = Feld().viewport();
-  return Feld().Zeichenfeld(position).translated(flaeche->mapToGlobal(QPoint(0, 0)));
+  return AntwortAnDerGrenze(QRect(), [&] {
+    if (position < 0 || position >= Dokument().Zeichenzahl()) return QRect();
+    const QWidget* flaeche = Feld().viewport();
+    return Feld().Zeichenfeld(position).translated(flaeche->mapToGlobal(QPoint(0, 0)));
+  });
 }
 
 int AusgabeZugang::offsetAtPoint(const QPoint& punkt) const {
-  const QWidget* flaeche = Feld().viewport();
-  const QPoint innen = flaeche->mapFromGlobal(punkt);
-  if (!flaeche->rect().contains(innen)) return -1;
-  return Int(Feld().PositionAm(innen));
+  return AntwortAnDerGrenze(-1, [&] {
+    const QWidget* flaeche = Feld().viewport();
+    const QPoint innen = flaeche->mapFromGlobal(punkt);
+    if (!flaeche->rect().contains(innen)) return -1;
+    return Int(Feld().PositionAm(innen));
+  });
 }
 
 void AusgabeZugang::scrollToSubstring(int anfang, int) {
-  const QRect feld = Feld().Zeichenfeld(std::clamp<qsizetype>(anfang, 0, Feld().Zeichenzahl()));
-  if (feld.height() <= 0) return;
-  if (feld.top() >= 0 && feld.bottom() < Feld().viewport()->height()) return;
-  QScrollBar* balken = Feld().verticalScrollBar();
-  balken->setValue(balken->value() +
-                   static_cast<int>(std::floor(static_cast<double>(feld.top()) / feld.height())));
+  AnDerGrenze([&] {
+    const QRect feld =
+        Feld().Zeichenfeld(std::clamp<qsizetype>(anfang, 0, Dokument().Zeichenzahl()));
+    if (feld.height() <= 0) return;
+    if (feld.top() >= 0 && feld.bottom() < Feld().viewport()->height()) return;
+    QScrollBar* balken = Feld().verticalScrollBar();
+    balken->setValue(balken->value() +
+                     static_cast<int>(std::floor(static_cast<double>(feld.top()) / feld.height())));
+  });
 }
 
 QString AusgabeZugang::attributes(int position, int* anfang, int* ende) const {
-  const TAusgabe& feld = Feld();
-  const qsizetype gesamt = feld.Zeichenzahl();
+  *anfang = *ende = -1;
+  return AntwortAnDerGrenze(QString(), [&] { return Merkmale(position, anfang, ende); });
+}
+
+QString AusgabeZugang::Merkmale(int position, int* anfang, int* ende) const {
+  const Ausgabedokument& dokument = Dokument();
+  const qsizetype gesamt = dokument.Zeichenzahl();
   if (position == -2) position = cursorPosition();
-  const auto& absaetze = feld.Inhalt().Absaetze();
+  const auto& absaetze = dokument.Inhalt().Absaetze();
   if (position < 0 || position > gesamt || absaetze.empty()) {
     *anfang = *ende = -1;
     return {};
   }
   // Hinter dem letzten Zeichen gilt, was für das letzte gilt.
   const qsizetype stelle = position == gesamt && gesamt > 0 ? gesamt - 1 : position;
-  const TAusgabe::Ort ort = feld.OrtDerPosition(stelle);
+  const Absatzstelle ort = dokument.OrtDerPosition(stelle);
   const Absatz& absatz = absaetze[ort.absatz];
-  const qsizetype vorn = feld.AbsatzAnfang(ort.absatz);
+  const qsizetype vorn = dokument.AbsatzAnfang(ort.absatz);
   Farbe farbe = clBlack;
   if (ort.index >= absatz.text.size() && ort.absatz + 1 < absaetze.size()) {
     // Das Trennzeichen hinter einem Absatz hat keine eigene Farbe; gefärbt ist nur Text, also
@@ -295,7 +310,12 @@ QString AusgabeZugang::attributes(int position, int* anfang, int* ende) const {
     *ende = Int(vorn + laufende);
     farbe = absatz.farben[lauf].farbe;
   }
+  return MerkmaleIn(farbe);
+}
+
+QString AusgabeZugang::MerkmaleIn(Farbe farbe) const {
   // Ohne QString::arg: ein Bildschirmleser fragt das für jede Zeile.
+  const TAusgabe& feld = Feld();
   if (schriftmerkmale_.isEmpty() || feld.font() != schriftVon_) {
     schriftVon_ = feld.font();
     const Schriftangaben schrift = feld.AngabenDerSchrift();
@@ -325,52 +345,50 @@ QString AusgabeZugang::attributes(int position, int* anfang, int* ende) const {
   return merkmale;
 }
 
-Textaenderung::Textaenderung(const TAusgabe& feld, qsizetype anfang, qsizetype laenge)
-    : feld_(feld), anfang_(anfang), aktiv_(ZugangAktiv()) {
-  if (aktiv_) alt_ = TextDesFelds(feld, anfang, anfang + laenge);
+Zugangsmeldungen::Zugangsmeldungen(TAusgabe& feld) : feld_(feld) {}
+
+void Zugangsmeldungen::TextAendertSich(qsizetype anfang, qsizetype laenge) {
+  aktiv_ = ZugangAktiv();
+  alt_ = aktiv_ ? feld_.Dokument().Text(anfang, anfang + laenge) : QString();
 }
 
-void Textaenderung::Melden(qsizetype neu) {
+void Zugangsmeldungen::TextGeaendert(qsizetype anfang, qsizetype neu, bool) {
   if (!aktiv_) return;
-  const QString jetzt = TextDesFelds(feld_, anfang_, anfang_ + neu);
-  const int stelle = Int(anfang_);
-  if (alt_.isEmpty() && jetzt.isEmpty()) return;
-  if (alt_.isEmpty()) {
-    QAccessibleTextInsertEvent ereignis(Objekt(feld_), stelle, jetzt);
+  aktiv_ = false;
+  const QString alt = std::exchange(alt_, QString());
+  const QString jetzt = feld_.Dokument().Text(anfang, anfang + neu);
+  const int stelle = Int(anfang);
+  if (alt.isEmpty() && jetzt.isEmpty()) return;
+  if (alt.isEmpty()) {
+    QAccessibleTextInsertEvent ereignis(&feld_, stelle, jetzt);
     ZugangMelden(&ereignis);
   } else if (jetzt.isEmpty()) {
-    QAccessibleTextRemoveEvent ereignis(Objekt(feld_), stelle, alt_);
+    QAccessibleTextRemoveEvent ereignis(&feld_, stelle, alt);
     ZugangMelden(&ereignis);
   } else {
-    QAccessibleTextUpdateEvent ereignis(Objekt(feld_), stelle, alt_, jetzt);
+    QAccessibleTextUpdateEvent ereignis(&feld_, stelle, alt, jetzt);
     ZugangMelden(&ereignis);
   }
 }
 
-Markenaenderung::Markenaenderung(const TAusgabe& feld)
-    : feld_(feld),
-      aktiv_(ZugangAktiv()),
-      cursor_(feld.CursorPosition()),
-      auswahlAnfang_(feld.AuswahlAnfang()),
-      auswahlLaenge_(feld.AuswahlLaenge()) {}
-
-Markenaenderung::~Markenaenderung() {
-  if (!aktiv_) return;
-  if (feld_.CursorPosition() != cursor_) {
-    QAccessibleTextCursorEvent ereignis(Objekt(feld_), Int(feld_.CursorPosition()));
-    ZugangMelden(&ereignis);
-  }
-  const qsizetype anfang = feld_.AuswahlAnfang();
-  const qsizetype laenge = feld_.AuswahlLaenge();
-  if (laenge != auswahlLaenge_ || (laenge > 0 && anfang != auswahlAnfang_)) {
-    QAccessibleTextSelectionEvent ereignis(Objekt(feld_), Int(anfang), Int(anfang + laenge));
-    ZugangMelden(&ereignis);
-  }
-}
-
-void FarbeGeaendert(const TAusgabe& feld) {
+void Zugangsmeldungen::MarkeGeaendert(const Marke& vorher) {
   if (!ZugangAktiv()) return;
-  QAccessibleEvent ereignis(Objekt(feld), QAccessible::TextAttributeChanged);
+  const Ausgabedokument& dokument = feld_.Dokument();
+  if (dokument.CursorPosition() != vorher.cursor) {
+    QAccessibleTextCursorEvent ereignis(&feld_, Int(dokument.CursorPosition()));
+    ZugangMelden(&ereignis);
+  }
+  const qsizetype anfang = dokument.AuswahlAnfang();
+  const qsizetype laenge = dokument.AuswahlLaenge();
+  if (laenge != vorher.AuswahlLaenge() || (laenge > 0 && anfang != vorher.AuswahlAnfang())) {
+    QAccessibleTextSelectionEvent ereignis(&feld_, Int(anfang), Int(anfang + laenge));
+    ZugangMelden(&ereignis);
+  }
+}
+
+void Zugangsmeldungen::FarbeGeaendert() {
+  if (!ZugangAktiv()) return;
+  QAccessibleEvent ereignis(&feld_, QAccessible::TextAttributeChanged);
   ZugangMelden(&ereignis);
 }
 

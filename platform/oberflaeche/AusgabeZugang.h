@@ -5,13 +5,17 @@
 #include <QFont>
 #include <QString>
 
+#include "Ausgabedokument.h"
+
 namespace plattform {
 
 class TAusgabe;
 
 // Was Bildschirmleser vom Ausgabefeld erfahren: die Rolle eines schreibgeschützten mehrzeiligen
 // Texts, den Text selbst mit Zeilen, wie sie angezeigt werden, Schreibmarke, Auswahl und die
-// Farbe jedes Zeichens. Jede Abfrage sucht logarithmisch und kopiert nur, was sie zurückgibt.
+// Farbe jedes Zeichens. Jede Abfrage sucht logarithmisch und kopiert nur, was sie zurückgibt,
+// und läuft in der Ereignisgrenze: ein Fehler darin zeigt das Fehlerfenster und gibt eine leere
+// Antwort.
 class AusgabeZugang : public QAccessibleWidget, public QAccessibleTextInterface {
  public:
   explicit AusgabeZugang(TAusgabe* feld);
@@ -50,13 +54,19 @@ class AusgabeZugang : public QAccessibleWidget, public QAccessibleTextInterface 
     qsizetype vorn = 0;
   };
   TAusgabe& Feld() const;
+  // Das Dokument lebt so lange wie das Feld, und Qt löscht diese Schnittstelle mit dem Feld.
+  const Ausgabedokument& Dokument() const { return dokument_; }
   // Das Stück der Art `grenze`, in dem `position` liegt.
   Bereich StueckBei(qsizetype position, QAccessible::TextBoundaryType grenze) const;
   QString Antwort(Bereich bereich, int* anfang, int* ende) const;
+  // Die Merkmale an `position` samt dem Farblauf, in dem sie gelten.
+  QString Merkmale(int position, int* anfang, int* ende) const;
+  // Farbe und Schrift als Merkmale, wie ein Bildschirmleser sie liest.
+  QString MerkmaleIn(Farbe farbe) const;
   bool PositionPruefen(int& position, int* anfang, int* ende) const;
 
+  const Ausgabedokument& dokument_;
   // Der Teil der Merkmale, der nur von der Schrift abhängt.
-  TAusgabe* feld_;
   mutable QFont schriftVon_;
   // Nur ein Startpunkt der Suche, darf also veraltet sein.
   mutable size_t letzterAbsatz_ = 0;
@@ -74,38 +84,23 @@ void SetzeZugangsempfaenger(Zugangsempfaenger empfaenger);
 bool ZugangAktiv();
 void ZugangMelden(QAccessibleEvent* ereignis);
 
-// Der Text von [anfang, ende) des Felds, Absatzgrenzen als "\n"; gekappt auf den Inhalt.
-QString TextDesFelds(const TAusgabe& feld, qsizetype anfang, qsizetype ende);
-
-// Meldet eine Änderung des Texts: vor ihr angelegt mit dem Bereich, der verschwindet, danach
-// Melden mit der Zahl der Zeichen, die an seiner Stelle stehen. Ohne aktive Hilfsmittel kostet
-// das nichts.
-class Textaenderung {
+// Meldet den Hilfsmitteln, was sich im Dokument des Felds ändert: Text, Schreibmarke, Auswahl
+// und Farben. Ohne aktive Hilfsmittel kostet das nichts.
+class Zugangsmeldungen : public Dokumentbeobachter {
  public:
-  Textaenderung(const TAusgabe& feld, qsizetype anfang, qsizetype laenge);
-  void Melden(qsizetype neu);
+  explicit Zugangsmeldungen(TAusgabe& feld);
+
+  void TextAendertSich(qsizetype anfang, qsizetype laenge) override;
+  void TextGeaendert(qsizetype anfang, qsizetype neu, bool ganz) override;
+  void FarbeGeaendert() override;
+  void MarkeGeaendert(const Marke& vorher) override;
+  void Umbrochen() override {}
 
  private:
-  const TAusgabe& feld_;
-  qsizetype anfang_;
-  bool aktiv_;
+  TAusgabe& feld_;
+  // Der Text, der gleich verschwindet, solange Hilfsmittel zuhören.
+  bool aktiv_ = false;
   QString alt_;
 };
-
-// Meldet, wenn sich Schreibmarke oder Auswahl zwischen Anlegen und Ende geändert haben.
-class Markenaenderung {
- public:
-  explicit Markenaenderung(const TAusgabe& feld);
-  ~Markenaenderung();
-  Markenaenderung(const Markenaenderung&) = delete;
-  Markenaenderung& operator=(const Markenaenderung&) = delete;
-
- private:
-  const TAusgabe& feld_;
-  bool aktiv_;
-  qsizetype cursor_, auswahlAnfang_, auswahlLaenge_;
-};
-
-void FarbeGeaendert(const TAusgabe& feld);
 
 }  // namespace plattform

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "Arithmetik.h"
+#include "Ausgabedokument.h"
 #include "Ausgangstexte.h"
 #include "Farben.h"
 #include "Laufzeitfehler.h"
 #include "Rechne.h"
-#include "Testausgabe.h"
 
 using namespace rechnen;
 
@@ -64,7 +64,7 @@ TEST(RechnenOhneFenster, FehlerDerSchritteSindLaufzeitfehler) {
 }
 
 TEST(RechnenOhneFenster, SchreibenFaerbtNurDieZirkade) {
-  Testausgabe ausgabe;
+  plattform::Ausgabedokument ausgabe;
   ausgabe.ZeileAnhaengen(QStringLiteral("alt"));
   AusgabeVorbereiten(ausgabe);
   EXPECT_EQ(ausgabe.Zeilenzahl(), 0);
@@ -74,6 +74,6 @@ TEST(RechnenOhneFenster, SchreibenFaerbtNurDieZirkade) {
   EXPECT_EQ(zeile.text, QStringLiteral("1:6=0,16"));
   for (qsizetype i = 0; i < zeile.text.size(); ++i)
     EXPECT_EQ(zeile.FarbeBei(i), i == 7 ? plattform::clBlue : plattform::clBlack) << i;
-  EXPECT_EQ(ausgabe.cursor, 0);
-  EXPECT_EQ(ausgabe.auswahlLaenge, 0);
+  EXPECT_EQ(ausgabe.CursorPosition(), 0);
+  EXPECT_EQ(ausgabe.AuswahlLaenge(), 0);
 }

@@ -3,26 +3,41 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFont>
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
 
 #include "Aufzeichnungsdrucker.h"
 #include "Ausdruck.h"
+#include "Ausgabedokument.h"
 #include "Ergebnisdatei.h"
 #include "Farben.h"
 #include "Laufzeitfehler.h"
-#include "Testausgabe.h"
+
+using plattform::Ausgabedokument;
 
 namespace {
 
-Testausgabe Periodisch() {
-  Testausgabe ausgabe;
-  ausgabe.ZeileAnhaengen(QStringLiteral("1:3=0,3"));
-  ausgabe.ZeileAnhaengen(QStringLiteral("Zirkadenlänge = 1"));
-  ausgabe.ZeileAnhaengen(QStringLiteral("Zirkade von der 1-ten bis zur 1-ten Stelle"));
-  ausgabe.inhalt.Faerben(6, 1, plattform::clBlue);
-  return ausgabe;
+// Die Schrift des Ausgabefelds, wie Datei und Drucker sie bekommen.
+QFont Feldschrift() {
+  QFont schrift(QStringLiteral("MS Sans Serif"), 8);
+  schrift.setBold(true);
+  return schrift;
+}
+
+// Das Ergebnis von 1 : 3, wie Rechne es schreibt, in einem Ausgabefeld ohne Widget und ohne
+// Umbruch: jeder Absatz ist eine Zeile.
+void Periodisch(Ausgabedokument& ausgabe) {
+  ausgabe.SetzeSchrift(Feldschrift());
+  ausgabe.SetzeGrundfarbe(plattform::clRed);
+  ausgabe.ZeileAnhaengen(QStringLiteral("1:3=0,3"), plattform::clBlack);
+  ausgabe.ZeileAnhaengen(QStringLiteral("Zirkadenlänge = 1"), plattform::clBlack);
+  ausgabe.ZeileAnhaengen(QStringLiteral("Zirkade von der 1-ten bis zur 1-ten Stelle"),
+                         plattform::clBlack);
+  ausgabe.Markiere(6, 1);
+  ausgabe.SetzeAuswahlfarbe(plattform::clBlue);
+  ausgabe.SetzeCursor(0);
 }
 
 const QString kCaption =
@@ -31,7 +46,8 @@ const QString kCaption =
 }  // namespace
 
 TEST(DokumenteOhneFenster, AngehaengteBeschriftungGehtWiederWeg) {
-  Testausgabe ausgabe = Periodisch();
+  Ausgabedokument ausgabe;
+  Periodisch(ausgabe);
   const std::vector<plattform::Absatz> vorher = ausgabe.Inhalt().Absaetze();
   {
     const dokumente::BeschriftungAngehaengt beschriftung(ausgabe, kCaption);
@@ -46,7 +62,8 @@ TEST(DokumenteOhneFenster, AngehaengteBeschriftungGehtWiederWeg) {
 TEST(DokumenteOhneFenster, AngehaengteBeschriftungIstDieGespeicherte) {
   for (const QString& caption :
        {kCaption, QStringLiteral("Abbrechend"), QStringLiteral("a\r\nb\nc\r"), QString()}) {
-    Testausgabe ausgabe = Periodisch();
+    Ausgabedokument ausgabe;
+    Periodisch(ausgabe);
     const std::vector<plattform::Absatz> vorher = ausgabe.Inhalt().Absaetze();
     ausgabe.SetzeSchreibfarbe(plattform::clRed);
     const dokumente::BeschriftungAngehaengt beschriftung(ausgabe, caption);
@@ -59,14 +76,15 @@ TEST(DokumenteOhneFenster, SpeichernUndOeffnenGebenDasErgebnisZurueck) {
   QTemporaryDir ordner;
   ASSERT_TRUE(ordner.isValid());
   const QString datei = ordner.filePath(QStringLiteral("a.Zrk"));
-  Testausgabe ausgabe = Periodisch();
+  Ausgabedokument ausgabe;
+  Periodisch(ausgabe);
   const std::vector<plattform::Absatz> vorher = ausgabe.Inhalt().Absaetze();
   {
     const dokumente::BeschriftungAngehaengt beschriftung(ausgabe, kCaption);
     dokumente::ErgebnisSpeichern(datei, ausgabe);
   }
 
-  Testausgabe geoeffnet;
+  Ausgabedokument geoeffnet;
   const dokumente::GeoeffnetesErgebnis ergebnis = dokumente::ErgebnisOeffnen(datei, geoeffnet);
   EXPECT_EQ(ergebnis.caption, kCaption);
   EXPECT_EQ(ergebnis.zahlen, (dokumente::Zahlentexte{QStringLiteral("1"), QStringLiteral("3")}));
@@ -76,12 +94,14 @@ TEST(DokumenteOhneFenster, SpeichernUndOeffnenGebenDasErgebnisZurueck) {
 TEST(DokumenteOhneFenster, DruckenSetztUeberschriftZeilenUndBeschriftung) {
   auto protokoll = std::make_shared<Druckprotokoll>();
   Aufzeichnungsdrucker drucker(protokoll, 6000);
-  const Testausgabe ausgabe = Periodisch();
+  Ausgabedokument ausgabe;
+  Periodisch(ausgabe);
   const ausdruck::Gedruckt gedruckt = ausdruck::ErgebnisDrucken(ausgabe, kCaption, drucker);
   EXPECT_EQ(gedruckt.gesetzteZeilen, 3);
   EXPECT_EQ(gedruckt.zeilenzahl, 3);
   ASSERT_EQ(protokoll->schriften.size(), 1u);
-  EXPECT_EQ(protokoll->schriften[0], ausgabe.schrift);
+  EXPECT_EQ(protokoll->schriften[0],
+            (plattform::Schriftangaben{QStringLiteral("MS Sans Serif"), 8, true}));
   const std::vector<Druckprotokoll::Eintrag> texte = protokoll->Texte();
   ASSERT_FALSE(texte.empty());
   EXPECT_EQ(texte.front().text, QStringLiteral("Dezimalbruch"));

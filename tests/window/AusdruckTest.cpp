@@ -96,7 +96,7 @@ TEST_F(Ausdruck, PeriodischesErgebnisMitBeschriftungAufEinerZeile) {
   EXPECT_EQ(zusammen, Ergebnis109);
   EXPECT_EQ(fenster.LabelErg->Caption(), Periodenlaenge + u'\r' + Periodenlage);
   ASSERT_EQ(protokoll->schriften.size(), 1u);
-  EXPECT_EQ(protokoll->schriften[0], (plattform::Schriftangaben{fenster.Ausgabe->SchriftName(), 8,
+  EXPECT_EQ(protokoll->schriften[0], (plattform::Schriftangaben{fenster.Ausgabe->font().family(), 8,
                                                                 true, false, false, false}));
 }
 

@@ -128,8 +128,8 @@ TEST_F(Fenster, KomponentenStehenWieBeschrieben) {
   EXPECT_EQ(zirkade->EditZaehler->maxLength(), 6);
   EXPECT_EQ(zirkade->EditNenner->maxLength(), 6);
   EXPECT_EQ(zirkade->Ausgabe->Zeilenzahl(), 0);
-  EXPECT_EQ(zirkade->Ausgabe->SchriftName(), QStringLiteral("MS Sans Serif"));
-  EXPECT_EQ(zirkade->Ausgabe->SchriftPunkte(), 8);
+  EXPECT_EQ(zirkade->Ausgabe->AngabenDerSchrift().name, QStringLiteral("MS Sans Serif"));
+  EXPECT_EQ(zirkade->Ausgabe->AngabenDerSchrift().punkte, 8);
   EXPECT_EQ(zirkade->centralWidget()->font().family(), QStringLiteral("MS Sans Serif"));
   EXPECT_EQ(zirkade->centralWidget()->font().pixelSize(), 11);
   EXPECT_EQ(RestStelle.Laenge(), 0);

@@ -89,9 +89,10 @@ class Zugang : public Programmfenstertest {
     for (int32_t i = 0; i < ausgabe.Zeilenzahl(); ++i) {
       QString zeile = ausgabe.Zeile(i);
       position += zeile.size();
-      if (position < ausgabe.Zeichenzahl() &&
-          ausgabe.OrtDerPosition(position).index ==
-              ausgabe.Inhalt().Absaetze()[ausgabe.OrtDerPosition(position).absatz].text.size()) {
+      const Ausgabedokument& dokument = ausgabe.Dokument();
+      if (position < dokument.Zeichenzahl() &&
+          dokument.OrtDerPosition(position).index ==
+              ausgabe.Inhalt().Absaetze()[dokument.OrtDerPosition(position).absatz].text.size()) {
         zeile += u'\n';
         ++position;
       }
