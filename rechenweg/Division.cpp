@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Division.h"
 
+#include "Arithmetik.h"
 #include "Langdivision.h"
 
 namespace rechenweg {
@@ -12,6 +13,33 @@ std::optional<QString> KeinBruchFuerRechne(int64_t Z, int64_t N) {
     return QStringLiteral(
         "Der Zähler ist negativ, und Rechne rechnet damit nur, wenn der Nenner ihn teilt.");
   return std::nullopt;
+}
+
+std::variant<Bruchangabe, QString> FeldtexteDeuten(const QString& zaehler, const QString& nenner) {
+  const struct {
+    const QString& text;
+    const char* name;
+  } felder[] = {{zaehler, "Im Zähler"}, {nenner, "Im Nenner"}};
+  int64_t zahlen[2] = {0, 0};
+  for (int i = 0; i < 2; ++i) {
+    if (felder[i].text.isEmpty())
+      return QString::fromUtf8(felder[i].name) +
+             QStringLiteral(" steht nichts, also gibt es keinen Rechenweg.");
+    try {
+      zahlen[i] = plattform::StrToInt(felder[i].text);
+    } catch (const plattform::Laufzeitfehler&) {
+      // Ein Feld aus einer Datei kann sehr lang sein; der Satz nennt nur seinen Anfang.
+      constexpr qsizetype kHoechstens = 40;
+      const QString gezeigt = felder[i].text.size() > kHoechstens
+                                  ? felder[i].text.left(kHoechstens) + u'…'
+                                  : felder[i].text;
+      return QString::fromUtf8(felder[i].name) +
+             QStringLiteral(" steht „%1“, und das ist keine Zahl, mit der Rechne rechnet.")
+                 .arg(gezeigt);
+    }
+  }
+  if (const std::optional<QString> satz = KeinBruchFuerRechne(zahlen[0], zahlen[1])) return *satz;
+  return Bruchangabe{zahlen[0], zahlen[1]};
 }
 
 bool RechneHaeltAnDerSchranke(int64_t Z, int64_t N) {
@@ -58,7 +86,7 @@ Division::Division(int64_t Z, int64_t N)
 }
 
 int64_t Division::RestVor(int64_t k) const {
-  return static_cast<int64_t>(static_cast<unsigned __int128>(z_ % n_) *
+  return static_cast<int64_t>(static_cast<plattform::Ganz128>(z_ % n_) *
                               static_cast<uint64_t>(PotenzMod(10, k - 1, n_)) %
                               static_cast<uint64_t>(n_));
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "Zahlentheorie.h"
@@ -19,6 +20,10 @@ struct Bruchangabe {
   int64_t Z = 0;
   int64_t N = 1;
 };
+
+// Die beiden Feldtexte als Bruch, den Rechne zu Ende rechnet, oder ein Satz, warum es keinen
+// Rechenweg gibt (leer, keine Zahl, Nenner 0, ...).
+std::variant<Bruchangabe, QString> FeldtexteDeuten(const QString& zaehler, const QString& nenner);
 
 // Ob Rechne den Bruch zu Ende rechnet (ein Satz, warum nicht). Rechne nimmt N ≥ 1 und einen
 // negativen Zähler nur, wenn N ihn teilt.

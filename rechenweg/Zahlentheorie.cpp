@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "Arithmetik.h"
+
 namespace rechenweg {
 
 int64_t ggT(int64_t a, int64_t b) {
@@ -38,7 +40,7 @@ Primfaktoren Zerlege(int64_t n) {
 }
 
 int64_t PotenzMod(int64_t basis, int64_t exponent, int64_t modul) {
-  using U = unsigned __int128;
+  using U = plattform::Ganz128;
   const auto m = static_cast<uint64_t>(modul);
   uint64_t ergebnis = 1 % m;
   uint64_t faktor = static_cast<uint64_t>(basis) % m;

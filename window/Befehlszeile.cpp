@@ -11,11 +11,14 @@
 #include "Arithmetik.h"
 #include "AusgabeInhalt.h"
 #include "Ausgabedokument.h"
+#include "Ausgangstexte.h"
 #include "Ausnahmegrenze.h"
 #include "Blattseiten.h"
 #include "Dateinamen.h"
+#include "Division.h"
 #include "Ergebnisdatei.h"
 #include "Laufzeitfehler.h"
+#include "Rechenwegtext.h"
 #include "Rechne.h"
 #include "Rueckweg.h"
 
@@ -48,7 +51,8 @@ QStringList NegativeZahlenAlsArgumente(QStringList argumente) {
   for (qsizetype i = 1; i < argumente.size(); ++i) {
     const QString& argument = argumente[i];
     if (argument == kEndeDerOptionen) break;
-    if (argument == QStringLiteral("--rechne") || argument == QStringLiteral("--bruch")) {
+    if (argument == QStringLiteral("--rechne") || argument == QStringLiteral("--bruch") ||
+        argument == QStringLiteral("--rechenweg")) {
       hinterRechne = true;
     } else if (hinterRechne && negativeZahl.match(argument).hasMatch()) {
       argumente.insert(i, kEndeDerOptionen);
@@ -244,6 +248,40 @@ Rechenausgabe OhneFensterRechnen(const QString& zaehlertext, const QString& nenn
   return ausgabe;
 }
 
+Rechenausgabe RechenwegOhneFenster(const QString& zaehlertext, const QString& nennertext,
+                                   const std::function<void(const QByteArray&)>& zeilen) {
+  Rechenausgabe ausgabe;
+  QString fehler;
+  try {
+    if (const std::optional<QString> fehlt = rechnen::FehlendeZahl(zaehlertext, nennertext)) {
+      fehler = *fehlt;
+    } else {
+      // Erst rechnen wie Rechne: dieselben Fehler, und ob es an seiner Schranke aufhört.
+      const rechnen::Bruch bruch = rechnen::BruchDerFelder(zaehlertext, nennertext);
+      plattform::Ganzzahltabelle tabelle;
+      rechnen::TabelleVorbereiten(tabelle, bruch.N);
+      const rechnen::Rechenergebnis ergebnis = rechnen::Rechne(bruch, tabelle);
+      tabelle.Freigeben();
+      const bool schranke = ergebnis.Caption == rechnen::SchrankeText();
+      const rechenweg::Division division(bruch.Z, bruch.N);
+      rechenweg::GanzerRechenweg(division, {}, schranke, [&](const QString& zeile) {
+        const QByteArray bytes = zeile.toUtf8() + '\n';
+        if (zeilen)
+          zeilen(bytes);
+        else
+          ausgabe.standardausgabe += bytes;
+      });
+      return ausgabe;
+    }
+  } catch (...) {
+    fehler = plattform::TextDerAusnahme(std::current_exception());
+  }
+  ausgabe.standardausgabe.clear();
+  ausgabe.fehlerausgabe = fehler.toUtf8() + '\n';
+  ausgabe.rueckgabewert = 1;
+  return ausgabe;
+}
+
 Rechenausgabe OhneFensterInBruch(const QString& dezimalzahl) {
   Rechenausgabe ausgabe;
   const ueben::Rueckwegergebnis ergebnis = ueben::InBruch(dezimalzahl);
@@ -266,6 +304,7 @@ QString Hilfetext() {
       "        zirkaden --rechne ZÄHLER NENNER\n"
       "        zirkaden --bruch DEZIMALZAHL\n"
       "        zirkaden --aufgabenblatt DATEI [EINSTELLUNGEN]\n"
+      "        zirkaden --rechenweg ZÄHLER NENNER\n"
       "        zirkaden -h | --help\n"
       "        zirkaden -v | --version\n"
       "\n"
@@ -298,6 +337,12 @@ QString Hilfetext() {
       "    --titel TEXT          Titelzeile (Periodische Dezimalbrüche)\n"
       "    --blatt NUMMER        Blattnummer, 1 bis 999999 (1); dieselbe Nummer mit\n"
       "                          denselben Einstellungen gibt dieselben Aufgaben\n"
+      "  --rechenweg ZÄHLER NENNER\n"
+      "                          rechnet ebenso und gibt den Rechenweg aus, wie\n"
+      "                          Kopieren im Fenster Rechenweg ihn kopiert: die\n"
+      "                          Schreibweise mit der Periode in Klammern, die Art,\n"
+      "                          die Begründung und alle Schritte der schriftlichen\n"
+      "                          Division\n"
       "  -h, --help              zeigt diese Hilfe\n"
       "  -v, --version           zeigt Name und Version\n"
       "\n"
@@ -305,8 +350,9 @@ QString Hilfetext() {
       "Eine Dezimalzahl mit Klammern steht für die Shell in Anführungszeichen:\n"
       "'0,1(6)'.\n"
       "\n"
-      "Rückgabewert: 0 gelungen, 1 --rechne konnte nicht rechnen, --bruch die Zahl\n"
-      "nicht lesen oder --aufgabenblatt kein Blatt schreiben, 2 falscher Aufruf.\n");
+      "Rückgabewert: 0 gelungen, 1 --rechne oder --rechenweg konnte nicht rechnen,\n"
+      "--bruch die Zahl nicht lesen oder --aufgabenblatt kein Blatt schreiben,\n"
+      "2 falscher Aufruf.\n");
 }
 
 QString Versionstext() { return QStringLiteral("Zirkaden " ZIRKADEN_VERSION "\n"); }
@@ -327,9 +373,10 @@ Aufruf AufrufDeuten(const QStringList& argumente) {
   const QCommandLineOption bruch(QStringLiteral("bruch"));
   const QCommandLineOption aufgabenblatt(QStringLiteral("aufgabenblatt"), QString(),
                                          QStringLiteral("DATEI"));
+  const QCommandLineOption rechenweg(QStringLiteral("rechenweg"));
   const Blattoptionen blattoptionen;
   QCommandLineParser parser;
-  parser.addOptions({hilfe, version, rechne, bruch, aufgabenblatt});
+  parser.addOptions({hilfe, version, rechne, bruch, aufgabenblatt, rechenweg});
   parser.addOptions(blattoptionen.Alle());
 
   // Ohne Programmnamen gäbe es nichts zu deuten; der Parser überspringt das erste Argument.
@@ -344,7 +391,8 @@ Aufruf AufrufDeuten(const QStringList& argumente) {
             QStringLiteral("der Option „%1“ fehlt ihr Wert %2").arg(letztes, option.valueName()));
     }
     return Fehler(ParserfehlerAufDeutsch(
-        parser, vorbereitet, hilfe.names() + version.names() + rechne.names() + bruch.names()));
+        parser, vorbereitet,
+        hilfe.names() + version.names() + rechne.names() + bruch.names() + rechenweg.names()));
   }
 
   if (parser.isSet(hilfe)) return MitText(Aufrufart::Hilfe, Hilfetext());
@@ -353,6 +401,10 @@ Aufruf AufrufDeuten(const QStringList& argumente) {
   const QStringList positionale = parser.positionalArguments();
   if (parser.isSet(rechne) && parser.isSet(bruch))
     return Fehler(QStringLiteral("--rechne und --bruch gehen nicht zusammen"));
+  if (parser.isSet(rechenweg) &&
+      (parser.isSet(rechne) || parser.isSet(bruch) || parser.isSet(aufgabenblatt)))
+    return Fehler(
+        QStringLiteral("--rechenweg geht nicht mit --rechne, --bruch oder --aufgabenblatt"));
   if (parser.isSet(aufgabenblatt)) {
     if (parser.isSet(rechne) || parser.isSet(bruch))
       return Fehler(QStringLiteral("--aufgabenblatt geht nicht mit --rechne oder --bruch"));
@@ -376,6 +428,15 @@ Aufruf AufrufDeuten(const QStringList& argumente) {
     Aufruf aufruf;
     aufruf.art = Aufrufart::Bruch;
     aufruf.dezimalzahl = positionale[0];
+    return aufruf;
+  }
+  if (parser.isSet(rechenweg)) {
+    if (positionale.size() != 2)
+      return Fehler(QStringLiteral("--rechenweg braucht genau zwei Argumente, ZÄHLER und NENNER"));
+    Aufruf aufruf;
+    aufruf.art = Aufrufart::Rechenweg;
+    aufruf.zaehler = positionale[0];
+    aufruf.nenner = positionale[1];
     return aufruf;
   }
   if (parser.isSet(rechne)) {

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 #include "Aufgabenblatt.h"
@@ -20,6 +21,7 @@ enum class Aufrufart {
   Rechnen,        // ohne Fenster rechnen
   Bruch,          // eine Dezimalzahl ohne Fenster in einen Bruch verwandeln
   Aufgabenblatt,  // Aufgaben- und Lösungsblatt als PDF schreiben
+  Rechenweg,      // ohne Fenster den Rechenweg ausgeben
   Fehler,         // Text auf die Standardfehlerausgabe, Rückgabewert 2
 };
 
@@ -27,7 +29,7 @@ struct Aufruf {
   Aufrufart art = Aufrufart::Fenster;
   // Fenster: die Datei, die es beim Start öffnet; nichts heißt keine.
   std::optional<QString> datei;
-  // Rechnen: die Texte der beiden Felder, wie sie auf der Befehlszeile stehen.
+  // Rechnen und Rechenweg: die Texte der beiden Felder, wie sie auf der Befehlszeile stehen.
   QString zaehler;
   QString nenner;
   // Bruch: die Dezimalzahl, wie sie auf der Befehlszeile steht.
@@ -61,6 +63,13 @@ struct Rechenausgabe {
 // auf der Standardfehlerausgabe, was das Fenster in einem Meldungsfenster zeigte
 // (Rückgabewert 1).
 Rechenausgabe OhneFensterRechnen(const QString& zaehlertext, const QString& nennertext);
+
+// Rechnet wie OhneFensterRechnen und gibt dann den Rechenweg mit allen Schritten aus, wie
+// Kopieren im Fenster Rechenweg ihn kopiert. Mit `zeilen` geht jede Zeile samt '\n' in UTF-8
+// dorthin, sobald sie fertig ist (eine Million Schritte stehen so nie ganz im Speicher); sonst
+// steht alles in standardausgabe. Fehler wie bei OhneFensterRechnen.
+Rechenausgabe RechenwegOhneFenster(const QString& zaehlertext, const QString& nennertext,
+                                   const std::function<void(const QByteArray&)>& zeilen = {});
 
 // Verwandelt die Dezimalzahl wie "Dezimalzahl in Bruch": der gekürzte Bruch ("1:6") und die
 // Schritte auf der Standardausgabe (Rückgabewert 0), oder der Satz, was an der Zahl nicht

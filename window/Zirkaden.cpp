@@ -19,6 +19,7 @@
 #include "Ergebnisdatei.h"
 #include "Farben.h"
 #include "Programmstart.h"
+#include "Rechenweg.h"
 #include "Rechne.h"
 #include "RichText.h"
 #include "Zeichenfilter.h"
@@ -138,6 +139,10 @@ TZirkade::TZirkade(QWidget* eltern) : QMainWindow(eltern) {
   Kleiner->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
   Originalgroesse = Ansicht->addAction(QStringLiteral("&Originalgröße"));
   Originalgroesse->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+  Ansicht->addSeparator();
+  Rechenweg = Ansicht->addAction(QStringLiteral("&Rechenweg"));
+  // Mit Strg und Umschalt: erreicht die Zahlenfelder und ihren Zeichenfilter nie.
+  Rechenweg->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
   Extras = MainMenu1->addMenu(QStringLiteral("&Extras"));
   Aufgabenblatt = Extras->addAction(QStringLiteral("&Aufgabenblatt …"));
   DezimalInBruch = Extras->addAction(QStringLiteral("Dezimalzahl in &Bruch …"));
@@ -158,12 +163,15 @@ TZirkade::TZirkade(QWidget* eltern) : QMainWindow(eltern) {
   for (QWidget* komponente : std::initializer_list<QWidget*>{
            LabelZaehler, LabelNenner, LabelErg, LabelOben, EditZaehler, EditNenner, Ausgabe})
     grundmasse_.push_back({komponente, komponente->geometry(), komponente->font()});
+  BefehlVerbinden(Rechenweg, &TZirkade::RechenwegClick);
   BefehlVerbinden(Aufgabenblatt, &TZirkade::AufgabenblattClick);
   BefehlVerbinden(DezimalInBruch, &TZirkade::DezimalInBruchClick);
 
   // Die Fensterfläche bestimmt die Größe; der Benutzer kann sie nicht ändern.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
+
+TZirkade::~TZirkade() = default;
 
 void TZirkade::BefehlVerbinden(QAction* menuepunkt, void (TZirkade::*befehl)(QObject*)) {
   connect(menuepunkt, &QAction::triggered, this, [this, menuepunkt, befehl] {
@@ -191,6 +199,7 @@ void TZirkade::RechneClick(QObject*) {
   const rechnen::Rechenergebnis ergebnis = rechnen::Rechne(bruch, RestStelle);
   rechnen::ErgebnisSchreiben(ergebnis, *Ausgabe);
   LabelErg->SetzeCaption(ergebnis.Caption);
+  RechenwegNachfuehren(zaehler, nenner, ergebnis.Caption == rechnen::SchrankeText());
 }
 
 void TZirkade::SpeichernClick(QObject*) {
@@ -227,6 +236,24 @@ void TZirkade::DateiLaden(const QString& datei) {
   LabelErg->SetzeCaption(ergebnis.caption);
   EditZaehler->setText(ergebnis.zahlen.zaehler);
   EditNenner->setText(ergebnis.zahlen.nenner);
+  RechenwegNachfuehren(ergebnis.zahlen.zaehler, ergebnis.zahlen.nenner, std::nullopt);
+}
+
+void TZirkade::RechenwegClick(QObject*) {
+  if (!rechenweg_) {
+    rechenweg_ = std::make_unique<TRechenweg>(this);
+    if (gezeigt_)
+      rechenweg_->Zeige(gezeigt_->zaehler, gezeigt_->nenner, gezeigt_->schrankeErreicht);
+  }
+  rechenweg_->show();
+  rechenweg_->raise();
+  rechenweg_->activateWindow();
+}
+
+void TZirkade::RechenwegNachfuehren(const QString& zaehler, const QString& nenner,
+                                    std::optional<bool> schrankeErreicht) {
+  gezeigt_ = Gezeigter{zaehler, nenner, schrankeErreicht};
+  if (rechenweg_) rechenweg_->Zeige(zaehler, nenner, schrankeErreicht);
 }
 
 void TZirkade::DruckenClick(QObject*) {

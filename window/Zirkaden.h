@@ -7,6 +7,8 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "Arithmetik.h"
@@ -18,12 +20,15 @@
 // Die Tabelle der Rest-Stellen: lebt so lange wie das Programm.
 extern plattform::Ganzzahltabelle RestStelle;
 
+class TRechenweg;
+
 // Das Hauptfenster mit allen Befehlen des Programms.
 class TZirkade : public QMainWindow {
   Q_OBJECT
 
  public:
   explicit TZirkade(QWidget* eltern = nullptr);
+  ~TZirkade() override;
 
   // Komponenten
   plattform::TBeschriftung* LabelZaehler;
@@ -49,6 +54,7 @@ class TZirkade : public QMainWindow {
   QAction* Groesser;
   QAction* Kleiner;
   QAction* Originalgroesse;
+  QAction* Rechenweg;
   QMenu* Extras;
   QAction* Aufgabenblatt;
   QAction* DezimalInBruch;
@@ -66,6 +72,10 @@ class TZirkade : public QMainWindow {
   void OriginalgroesseClick(QObject* Sender);
   // Die Stufe der Anzeige in Prozent; beim Start 100.
   int Zoom() const;
+  // Öffnet das Fenster Rechenweg oder holt es nach vorn.
+  void RechenwegClick(QObject* Sender);
+  // Das Fenster Rechenweg, solange es besteht; sonst nullptr.
+  TRechenweg* Rechenwegfenster() const { return rechenweg_.get(); }
   // Extras (Uebendialoge.cpp): ändern das Fenster nur mit "Im Hauptfenster rechnen".
   void AufgabenblattClick(QObject* Sender);
   void DezimalInBruchClick(QObject* Sender);
@@ -99,4 +109,15 @@ class TZirkade : public QMainWindow {
 
  protected:
   void showEvent(QShowEvent* ereignis) override;
+  // Nach jedem Ergebnis: das Fenster Rechenweg zeigt diesen Bruch.
+  void RechenwegNachfuehren(const QString& zaehler, const QString& nenner,
+                            std::optional<bool> schrankeErreicht);
+
+  struct Gezeigter {
+    QString zaehler;
+    QString nenner;
+    std::optional<bool> schrankeErreicht;
+  };
+  std::optional<Gezeigter> gezeigt_;
+  std::unique_ptr<TRechenweg> rechenweg_;
 };

@@ -72,6 +72,7 @@ fenster::Rechenausgabe OhneFenster(int argc, char** argv, const fenster::Aufruf&
       return fenster::OhneFensterAufgabenblatt(aufruf.blatt, aufruf.pdfDatei);
     }
     case fenster::Aufrufart::Rechnen:
+    case fenster::Aufrufart::Rechenweg:
     case fenster::Aufrufart::Fenster:
     case fenster::Aufrufart::Hilfe:
     case fenster::Aufrufart::Version:
@@ -97,6 +98,23 @@ int main(int argc, char** argv) {
     case fenster::Aufrufart::Aufgabenblatt: {
       const fenster::Rechenausgabe ausgabe = OhneFenster(argc, argv, aufruf);
       if (!Schreiben(stdout, ausgabe.standardausgabe)) {
+        Schreiben(stderr,
+                  QByteArrayLiteral("zirkaden: die Standardausgabe lässt sich nicht schreiben\n"));
+        return 1;
+      }
+      Schreiben(stderr, ausgabe.fehlerausgabe);
+      return ausgabe.rueckgabewert;
+    }
+    case fenster::Aufrufart::Rechenweg: {
+      // Zeile für Zeile: eine Million Schritte sollen nicht erst ganz im Speicher stehen.
+      bool geschrieben = true;
+      const fenster::Rechenausgabe ausgabe = fenster::RechenwegOhneFenster(
+          aufruf.zaehler, aufruf.nenner, [&geschrieben](const QByteArray& zeile) {
+            const auto laenge = static_cast<size_t>(zeile.size());
+            if (geschrieben && std::fwrite(zeile.constData(), 1, laenge, stdout) != laenge)
+              geschrieben = false;
+          });
+      if (!geschrieben || !Schreiben(stdout, ausgabe.standardausgabe)) {
         Schreiben(stderr,
                   QByteArrayLiteral("zirkaden: die Standardausgabe lässt sich nicht schreiben\n"));
         return 1;

@@ -27,6 +27,7 @@
 #include "Blattseiten.h"
 #include "CupsDrucker.h"
 #include "Fenstertest.h"
+#include "Rechenweg.h"
 #include "Uebendialoge.h"
 #include "Zirkaden.h"
 
@@ -504,6 +505,36 @@ TEST_F(DruckCups, AufgabenblattAufDemStandarddrucker) {
   EXPECT_TRUE(erste.contains(blatt.aufgaben.front().Bruchtext())) << erste.toStdString();
   EXPECT_TRUE(letzte.contains(QStringLiteral("Lösungen"))) << letzte.toStdString();
   EXPECT_TRUE(letzte.contains(blatt.aufgaben.back().Arttext())) << letzte.toStdString();
+}
+
+// Der Rechenweg von 1 : 97 aus seinem Fenster: ein Auftrag auf dem Standarddrucker, auf jeder
+// Seite der Bruch und "Seite k von n", dazu Art und Begründung als Wörter auf dem Papier.
+TEST_F(DruckCups, RechenwegAufDemStandarddrucker) {
+  const QString datei = qEnvironmentVariable("ZIRKADEN_DRUCK_PDF");
+  ASSERT_FALSE(datei.isEmpty());
+  QFile::remove(datei);
+  oberflaeche.druckerFabrik = [] { return plattform::CupsDrucker::Standarddrucker(); };
+  fenster.EditZaehler->setText(QStringLiteral("1"));
+  fenster.EditNenner->setText(QStringLiteral("97"));
+  fenster.Rechne->trigger();
+  fenster.Rechenweg->trigger();
+  ASSERT_NE(fenster.Rechenwegfenster(), nullptr);
+  fenster.Rechenwegfenster()->Drucken->trigger();
+  ASSERT_TRUE(oberflaeche.meldungen.empty()) << oberflaeche.meldungen[0].text.toStdString();
+  ASSERT_FALSE(WarteAufAusdruck(datei).empty());
+  const int seiten = AngabenDesPdf(datei).seiten;
+  ASSERT_GE(seiten, 1);
+  for (int k = 1; k <= seiten; ++k) {
+    const QString text =
+        Ausfuehren("pdftotext", {"-f", QString::number(k), "-l", QString::number(k), datei, "-"});
+    EXPECT_TRUE(text.contains(QStringLiteral("Rechenweg – 1 : 97"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Seite %1 von %2").arg(k).arg(seiten)))
+        << text.toStdString();
+    if (k == 1) {
+      EXPECT_TRUE(text.contains(QStringLiteral("rein-periodisch, Periodenlänge 96")));
+      EXPECT_TRUE(text.contains(QStringLiteral("97 ist eine lange Primzahl")));
+    }
+  }
 }
 
 // Qts PDF-Ausgabe an Stelle eines Druckers mit 1200 dpi: gesetzt wird mit 600 Einheiten je

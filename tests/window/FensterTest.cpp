@@ -488,7 +488,7 @@ TEST_F(Fenster, MenueWieBeschrieben) {
   EXPECT_EQ(datei[3]->text(), QStringLiteral("&Beenden"));
 
   const QList<QAction*> ansicht = zirkade->Ansicht->actions();
-  ASSERT_EQ(ansicht.size(), 3);
+  ASSERT_EQ(ansicht.size(), 5);
   EXPECT_EQ(ansicht[0], zirkade->Groesser);
   EXPECT_EQ(ansicht[0]->text(), QStringLiteral("&Größer"));
   EXPECT_EQ(ansicht[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl++")));
@@ -498,6 +498,9 @@ TEST_F(Fenster, MenueWieBeschrieben) {
   EXPECT_EQ(ansicht[2], zirkade->Originalgroesse);
   EXPECT_EQ(ansicht[2]->text(), QStringLiteral("&Originalgröße"));
   EXPECT_EQ(ansicht[2]->shortcut(), QKeySequence(QStringLiteral("Ctrl+0")));
+  EXPECT_TRUE(ansicht[3]->isSeparator());
+  EXPECT_EQ(ansicht[4], zirkade->Rechenweg);
+  EXPECT_EQ(ansicht[4]->text(), QStringLiteral("&Rechenweg"));
 }
 
 TEST_F(Fenster, RechneUndDruckenLaufenVonDerLeisteAus) {
