@@ -39,6 +39,11 @@ void Bedienen(std::function<void(T*)> tun) {
   Sobald<T>([tun](T* dialog) {
     const QPointer<T> offen(dialog);
     EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+    // Aktiv heißt unter Last noch nicht, dass der Fokus schon im Dialog angekommen ist.
+    EXPECT_TRUE(QTest::qWaitFor([dialog] {
+      QWidget* fokus = QApplication::focusWidget();
+      return fokus != nullptr && dialog->isAncestorOf(fokus);
+    }));
     tun(dialog);
     if (offen && offen->isVisible()) offen->reject();
   });
@@ -46,9 +51,14 @@ void Bedienen(std::function<void(T*)> tun) {
 
 // Alt und der Buchstabe. Ein Knopf löst erst aus, wenn er sichtbar losgelassen ist (nach gut
 // 100 ms); so lange wird gewartet.
-void ZugriffstasteDruecken(QWidget* fenster, Qt::Key taste) {
+void ZugriffstasteDruecken(QWidget* fenster, Qt::Key taste,
+                           const std::function<bool()>& bewirkt = {}) {
   QTest::keyClick(fenster, taste, Qt::AltModifier);
-  QTest::qWait(250);
+  // Unter Last dauert es länger: wer weiß, was die Taste bewirkt, wartet darauf.
+  if (bewirkt)
+    static_cast<void>(QTest::qWaitFor(bewirkt));  // was ausbleibt, prüft der Test danach
+  else
+    QTest::qWait(250);
 }
 
 TEST_F(Extras, MenueMitBeidenPunkten) {
@@ -195,14 +205,16 @@ TEST_F(Extras, AufgabenblattMitDerTastaturNeuWuerfelnUndAlsPdf) {
     erste = Vorschauzeilen(*dialog);
     // Neu würfeln über seine Zugriffstaste: eine andere Nummer, andere Aufgaben.
     const int nummer = dialog->SpinBlattnummer->value();
-    ZugriffstasteDruecken(dialog, Qt::Key_W);
+    ZugriffstasteDruecken(dialog, Qt::Key_W,
+                          [&] { return dialog->SpinBlattnummer->value() != nummer; });
     EXPECT_NE(dialog->SpinBlattnummer->value(), nummer);
     gewuerfelt = Vorschauzeilen(*dialog);
     EXPECT_EQ(dialog->Blatt().einstellungen.blattnummer,
               static_cast<uint32_t>(dialog->SpinBlattnummer->value()));
-    ZugriffstasteDruecken(dialog, Qt::Key_P);  // abgebrochen: keine Datei
+    ZugriffstasteDruecken(dialog, Qt::Key_P,  // abgebrochen: keine Datei
+                          [&] { return oberflaeche.dateidialoge.size() == 1; });
     EXPECT_FALSE(QFile::exists(datei));
-    ZugriffstasteDruecken(dialog, Qt::Key_P);
+    ZugriffstasteDruecken(dialog, Qt::Key_P, [&] { return QFile::exists(datei); });
     QTest::keyClick(dialog, Qt::Key_Escape);
   });
   zirkade->Aufgabenblatt->trigger();
