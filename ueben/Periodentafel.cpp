@@ -3,6 +3,8 @@
 
 #include <cstddef>
 
+#include "Zahlentheorie.h"
+
 namespace ueben {
 
 namespace {
@@ -37,23 +39,9 @@ uint64_t OrdnungModuloPrimzahl(uint32_t p, Primteilerfinder&& primteiler) {
   return t;
 }
 
-uint32_t KleinsterTeilerDurchProbe(uint32_t n) {
-  if (n % 2 == 0) return 2;
-  for (uint32_t d = 3; static_cast<uint64_t>(d) * d <= n; d += 2)
-    if (n % d == 0) return d;
-  return n;
-}
-
 }  // namespace
 
-uint32_t Ggt32(uint32_t a, uint32_t b) {
-  while (b != 0) {
-    const uint32_t rest = a % b;
-    a = b;
-    b = rest;
-  }
-  return a;
-}
+uint32_t Ggt32(uint32_t a, uint32_t b) { return static_cast<uint32_t>(rechenweg::ggT(a, b)); }
 
 Nennerzerlegung Zerlegen(uint32_t n) {
   Nennerzerlegung z;
@@ -70,20 +58,10 @@ Nennerzerlegung Zerlegen(uint32_t n) {
 }
 
 uint32_t Periodenlaenge(uint32_t n) {
-  uint32_t m = Zerlegen(n).rest;
-  uint64_t laenge = 1;
-  if (m == 1) return 0;
-  while (m > 1) {
-    const uint32_t p = KleinsterTeilerDurchProbe(m);
-    uint64_t potenz = 1;
-    uint64_t ordnung = OrdnungModuloPrimzahl(p, KleinsterTeilerDurchProbe);
-    for (potenz = p, m /= p; m % p == 0; m /= p) {
-      potenz *= p;
-      if (ZehnHochModulo(ordnung, potenz) != 1) ordnung *= p;
-    }
-    laenge = Kgv(laenge, ordnung);
-  }
-  return static_cast<uint32_t>(laenge);
+  // Einzeln rechnet dieselbe Zahlentheorie wie die Begründung des Rechenwegs; die Tafel unten
+  // ist der schnelle Weg für einen ganzen Bereich.
+  const uint32_t m = Zerlegen(n).rest;
+  return m == 1 ? 0 : static_cast<uint32_t>(rechenweg::OrdnungVon10(m));
 }
 
 Periodentafel::Periodentafel(uint32_t hoechstens)

@@ -23,7 +23,7 @@ Nennerzerlegung Zerlegen(uint32_t n);
 uint32_t Ggt32(uint32_t a, uint32_t b);
 
 // Die Periodenlänge von 1 : n: die kleinste L mit M | 10^L - 1; 0, wenn der Bruch abbricht.
-// Für 1 <= n <= 999999 über die Zerlegung von M und von p - 1 durch Probedivision.
+// Über rechenweg::OrdnungVon10.
 uint32_t Periodenlaenge(uint32_t n);
 
 // Dasselbe für alle Nenner bis hoechstens auf einmal, über ein Sieb der kleinsten Primteiler;
