@@ -43,6 +43,19 @@ Aufruf MitText(Aufrufart art, const QString& text) {
   return aufruf;
 }
 
+// ZÄHLER und NENNER hinter --rechne und --rechenweg, genommen wie die Felder sie nähmen.
+Aufruf MitZweiFeldtexten(Aufrufart art, const QString& option, const QStringList& positionale) {
+  if (positionale.size() != 2)
+    return Fehler(
+        QStringLiteral("--%1 braucht genau zwei Argumente, ZÄHLER und NENNER").arg(option));
+  Aufruf aufruf;
+  aufruf.art = art;
+  // Feldtexte sind Text: ein fremdes Byte ist hier ein Ersatzzeichen wie in jedem Text.
+  aufruf.zaehler = plattform::GezeigterName(positionale[0]);
+  aufruf.nenner = plattform::GezeigterName(positionale[1]);
+  return aufruf;
+}
+
 // Eine negative Zahl hinter --rechne oder --bruch ist ein Feldtext und keine Option; der Parser
 // hielte sie für eine. Ein "--" davor macht sie und alles Weitere zu Argumenten.
 QStringList NegativeZahlenAlsArgumente(QStringList argumente) {
@@ -430,25 +443,10 @@ Aufruf AufrufDeuten(const QStringList& argumente) {
     aufruf.dezimalzahl = positionale[0];
     return aufruf;
   }
-  if (parser.isSet(rechenweg)) {
-    if (positionale.size() != 2)
-      return Fehler(QStringLiteral("--rechenweg braucht genau zwei Argumente, ZÄHLER und NENNER"));
-    Aufruf aufruf;
-    aufruf.art = Aufrufart::Rechenweg;
-    aufruf.zaehler = positionale[0];
-    aufruf.nenner = positionale[1];
-    return aufruf;
-  }
-  if (parser.isSet(rechne)) {
-    if (positionale.size() != 2)
-      return Fehler(QStringLiteral("--rechne braucht genau zwei Argumente, ZÄHLER und NENNER"));
-    Aufruf aufruf;
-    aufruf.art = Aufrufart::Rechnen;
-    // Feldtexte sind Text: ein fremdes Byte ist hier ein Ersatzzeichen wie in jedem Text.
-    aufruf.zaehler = plattform::GezeigterName(positionale[0]);
-    aufruf.nenner = plattform::GezeigterName(positionale[1]);
-    return aufruf;
-  }
+  if (parser.isSet(rechenweg))
+    return MitZweiFeldtexten(Aufrufart::Rechenweg, QStringLiteral("rechenweg"), positionale);
+  if (parser.isSet(rechne))
+    return MitZweiFeldtexten(Aufrufart::Rechnen, QStringLiteral("rechne"), positionale);
   if (positionale.size() > 1)
     return Fehler(QStringLiteral("zu viele Argumente; das Fenster öffnet höchstens eine DATEI"));
   Aufruf aufruf;

@@ -284,7 +284,7 @@ TEST(Befehlszeile, ArgumenteInDerKodierungDesSystems) {
 }
 
 // Ein Name, der kein UTF-8 ist (Latin-1 auf alten Schulservern), bleibt als Datei seine Bytes und
-// zeigt sich mit Ersatzzeichen; Feldtexte für --rechne sind Text mit Ersatzzeichen.
+// zeigt sich mit Ersatzzeichen; Feldtexte für --rechne und --rechenweg sind Text mit Ersatzzeichen.
 TEST(Befehlszeile, FremdeBytesBleibenImDateinamen) {
   const char* fenster[] = {"zirkaden", "l\xe4tin1.Zrk"};
   const fenster::Aufruf datei = fenster::AufrufDeuten(fenster::Argumente(2, fenster));
@@ -299,6 +299,12 @@ TEST(Befehlszeile, FremdeBytesBleibenImDateinamen) {
   EXPECT_EQ(rechnen.zaehler, U("\uFFFD"));
   EXPECT_EQ(fenster::OhneFensterRechnen(rechnen.zaehler, rechnen.nenner).fehlerausgabe,
             QByteArray("'\xef\xbf\xbd' ist kein g\xc3\xbcltiger Integerwert.\n"));
+
+  // --rechenweg nimmt seine Feldtexte ebenso.
+  const char* rechenweg[] = {"zirkaden", "--rechenweg", "\xe4", "7"};
+  const fenster::Aufruf weg = fenster::AufrufDeuten(fenster::Argumente(4, rechenweg));
+  ASSERT_EQ(weg.art, Aufrufart::Rechenweg);
+  EXPECT_EQ(weg.zaehler, U("\uFFFD"));
 }
 
 // --- Das echte Programm, ohne Bildschirm --------------------------------------------------------
