@@ -27,6 +27,8 @@
 #include "Laufzeitfehler.h"
 #include "RichText.h"
 #include "Schreibstoerung.h"
+#include "Speicherergebnis.h"
+#include "Testdateien.h"
 #include "Umgebung.h"
 #include "Zirkaden.h"
 
@@ -35,18 +37,6 @@ using plattform::Knopf;
 using plattform::Meldungsart;
 
 namespace {
-
-QByteArray Lies(const QString& name) {
-  QFile datei(name);
-  if (!datei.open(QIODevice::ReadOnly)) return {};
-  return datei.readAll();
-}
-
-void Schreib(const QString& name, const QByteArray& daten) {
-  QFile datei(name);
-  ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
-  ASSERT_EQ(datei.write(daten), daten.size());
-}
 
 class Ergebnisdatei : public Fenstertest {
  protected:
@@ -750,20 +740,6 @@ TEST_F(Ergebnisdatei, NichtsGroesseresAlsOeffnenLiest) {
   EXPECT_EQ(Lies(ziel), QByteArray("alter Inhalt"));
   EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden),
             QStringList{QStringLiteral("alt.Zrk")});
-}
-
-// Speichern, das Ergebnis als Zahl: 0 gelungen, 1 nicht erstellbar, 2 Speichern mißlungen, 3
-// anderes (wie der Ausgangscode von zirkaden_speicherprobe).
-int Speicherergebnis(const QString& name, const QByteArray& daten) {
-  try {
-    dokumente::DateiSicherSchreiben(name, daten);
-    return 0;
-  } catch (const plattform::Laufzeitfehler& fehler) {
-    if (fehler.Text() == plattform::fehlertext::DateiNichtErstellbar(name)) return 1;
-    if (fehler.Text().startsWith(plattform::fehlertext::StreamSpeichernMisslungen())) return 2;
-  } catch (...) {
-  }
-  return 3;
 }
 
 // Speichert wie Speicherergebnis, aber im Hilfsprogramm zirkaden_speicherprobe, als `benutzer`,

@@ -16,8 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "Ergebnisdatei.h"
-#include "Laufzeitfehler.h"
+#include "Speicherergebnis.h"
 
 namespace {
 
@@ -52,15 +51,5 @@ int main(int argc, char** argv) {
     if (!gelungen) return kFalscherAufruf;
   }
   if (argc - i != 2) return kFalscherAufruf;
-  const QString name = QFile::decodeName(argv[i]);
-  try {
-    dokumente::DateiSicherSchreiben(name, QByteArray(argv[i + 1]));
-    return 0;
-  } catch (const plattform::Laufzeitfehler& fehler) {
-    if (fehler.Text() == plattform::fehlertext::DateiNichtErstellbar(name)) return 1;
-    // Der zweite Satz nennt die Ursache.
-    if (fehler.Text().startsWith(plattform::fehlertext::StreamSpeichernMisslungen())) return 2;
-  } catch (...) {
-  }
-  return 3;
+  return Speicherergebnis(QFile::decodeName(argv[i]), QByteArray(argv[i + 1]));
 }

@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "Schreibstoerung.h"
+#include "Testdateien.h"
 #include "Umgebung.h"
 
 using plattform::Dateiergebnis;
@@ -19,18 +20,6 @@ using plattform::Ersetzungsergebnis;
 using plattform::Schreibursache;
 
 namespace {
-
-QByteArray Lies(const QString& name) {
-  QFile datei(name);
-  if (!datei.open(QIODevice::ReadOnly)) return {};
-  return datei.readAll();
-}
-
-void Schreib(const QString& name, const QByteArray& daten) {
-  QFile datei(name);
-  ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
-  ASSERT_EQ(datei.write(daten), daten.size());
-}
 
 // Bytes, die an jeder Stelle anders sind als die eines anderen Musters: so zeigt sich jedes
 // Byte, das nicht zurückkam.
