@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 #include "Ausnahmegrenze.h"
 #include "Laufzeitfehler.h"
@@ -168,6 +169,18 @@ QByteArray GrosseBeschriftung() {
   return kopf + Ziffern(kGrenze - kopf.size());
 }
 
+// Legt die Datei mit dem Inhalt an und gibt ihre Größe; misslingt das, ist der Fall übersprungen.
+std::optional<qsizetype> DateiAnlegen(benchmark::State& zustand, const QString& datei,
+                                      const std::function<QByteArray()>& inhalt) {
+  QFile ziel(datei);
+  const QByteArray daten = inhalt();
+  if (!ziel.open(QIODevice::WriteOnly) || ziel.write(daten) != daten.size()) {
+    zustand.SkipWithError("Datei nicht geschrieben");
+    return std::nullopt;
+  }
+  return daten.size();
+}
+
 enum class Messung { Oeffnen, Speichern, SpeichernAbgelehnt };
 
 // Öffnen bis zum ersten Bild; sonst gemessen wird danach das Speichern desselben über das Menü.
@@ -177,15 +190,9 @@ void Gross(benchmark::State& zustand, const std::function<QByteArray()>& inhalt,
   const bool speichern = messung != Messung::Oeffnen;
   QTemporaryDir ordner;
   const QString datei = ordner.filePath(QStringLiteral("gross.Zrk"));
-  {
-    QFile ziel(datei);
-    const QByteArray daten = inhalt();
-    if (!ziel.open(QIODevice::WriteOnly) || ziel.write(daten) != daten.size()) {
-      zustand.SkipWithError("Datei nicht geschrieben");
-      return;
-    }
-    zustand.counters["Datei_MB"] = static_cast<double>(daten.size()) / (1024.0 * 1024.0);
-  }
+  const std::optional<qsizetype> groesse = DateiAnlegen(zustand, datei, inhalt);
+  if (!groesse) return;
+  zustand.counters["Datei_MB"] = static_cast<double>(*groesse) / (1024.0 * 1024.0);
   Fenster fenster(7);
   const auto oeffnen = [&] {
     fenster.oberflaeche.dateiantworten.push_back(datei);
@@ -243,14 +250,7 @@ void Gross(benchmark::State& zustand, const std::function<QByteArray()>& inhalt,
 void LadenZweimal(benchmark::State& zustand, const std::function<QByteArray()>& inhalt) {
   QTemporaryDir ordner;
   const QString datei = ordner.filePath(QStringLiteral("gross.Zrk"));
-  {
-    QFile ziel(datei);
-    const QByteArray daten = inhalt();
-    if (!ziel.open(QIODevice::WriteOnly) || ziel.write(daten) != daten.size()) {
-      zustand.SkipWithError("Datei nicht geschrieben");
-      return;
-    }
-  }
+  if (!DateiAnlegen(zustand, datei, inhalt)) return;
   Fenster fenster(7);
   const auto oeffnen = [&] {
     fenster.oberflaeche.dateiantworten.push_back(datei);
