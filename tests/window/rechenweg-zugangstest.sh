@@ -5,29 +5,9 @@
 # Ohne at-spi2-core, python3-pyatspi, dbus oder Xvfb wird der Test übersprungen (77).
 #   rechenweg-zugangstest.sh PROGRAMM
 set -euo pipefail
-programm=$(realpath "$1")
-launcher=/usr/libexec/at-spi-bus-launcher
-python=/usr/bin/python3
-for noetig in Xvfb xdotool dbus-run-session "$launcher"; do
-  command -v "$noetig" >/dev/null 2>&1 || { echo "übersprungen: $noetig fehlt"; exit 77; }
-done
-"$python" -c 'import pyatspi' 2>/dev/null || { echo "übersprungen: python3-pyatspi fehlt"; exit 77; }
-
-if [[ "${ZUGANGSTEST_IM_BUS:-}" != 1 ]]; then
-  export ZUGANGSTEST_IM_BUS=1
-  exec dbus-run-session -- "$0" "$@"
-fi
-
-source "$(dirname "$0")/xvfb-hilfe.sh"
-xvfb_starten
-"$launcher" --launch-immediately >"$arbeit/bus.log" 2>&1 &
-bus=$!
-export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
+source "$(dirname "$0")/zugang-hilfe.sh"
 "$programm" --rechne 1 7 >"$arbeit/ergebnis.Zrk"
-"$programm" "$arbeit/ergebnis.Zrk" >"$arbeit/zirkaden.log" 2>&1 &
-zirkaden=$!
-fenster=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zirkadenberechnung von Dezimalbrüchen$' | head -n1) ||
-  fehler "kein Fenster erschienen: $(cat "$arbeit/zirkaden.log")"
+zugang_hauptfenster_starten "$arbeit/ergebnis.Zrk"
 rechenweg=
 for _ in 1 2 3 4 5; do
   sleep 1
